@@ -1,0 +1,13 @@
+// Reads archive strings from arbitrary bytes until the input runs out.
+#include "core/ArchiveString.h"
+#include "core/ByteReader.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ByteReader reader(QByteArrayView(data, static_cast<qsizetype>(size)));
+    while (ReadArchiveString(reader)) {
+    }
+    return 0;
+}

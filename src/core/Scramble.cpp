@@ -1,0 +1,23 @@
+#include "Scramble.h"
+
+namespace {
+
+quint8 rotateLeft(quint8 value) {
+    return static_cast<quint8>((value << 1) | (value >> 7));
+}
+
+quint8 rotateRight(quint8 value) {
+    return static_cast<quint8>((value >> 1) | (value << 7));
+}
+
+} // namespace
+
+void ScrambleBuffer(QByteArray& bytes) {
+    for (char& byte : bytes)
+        byte = static_cast<char>(rotateLeft(static_cast<quint8>(byte) ^ 9));
+}
+
+void UnscrambleBuffer(QByteArray& bytes) {
+    for (char& byte : bytes)
+        byte = static_cast<char>(rotateRight(static_cast<quint8>(byte)) ^ 9);
+}

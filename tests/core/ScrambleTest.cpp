@@ -1,0 +1,45 @@
+#include "core/Scramble.h"
+
+#include <gtest/gtest.h>
+
+TEST(Scramble, KnownBytes) {
+    struct Case {
+        QByteArray plain;
+        QByteArray scrambled;
+    };
+    const Case cases[] = {
+        {QByteArray(1, '\x00'), QByteArray("\x12")},
+        {QByteArray("\xFF"), QByteArray("\xED")},
+        {QByteArray("abc"), QByteArray("\xD0\xD6\xD4")},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = c.plain;
+        ScrambleBuffer(bytes);
+        EXPECT_EQ(bytes.toHex(), c.scrambled.toHex());
+        UnscrambleBuffer(bytes);
+        EXPECT_EQ(bytes, c.plain);
+    }
+}
+
+TEST(Scramble, EveryByteValueRoundTripsAndIsABijection) {
+    QByteArray all(256, Qt::Uninitialized);
+    for (int i = 0; i < 256; ++i)
+        all[i] = static_cast<char>(i);
+    QByteArray bytes = all;
+    ScrambleBuffer(bytes);
+    QByteArray sorted = bytes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted.toHex(), [&] {
+        QByteArray s = all;
+        std::sort(s.begin(), s.end());
+        return s.toHex();
+    }());
+    UnscrambleBuffer(bytes);
+    EXPECT_EQ(bytes, all);
+}
+
+TEST(Scramble, EmptyBufferStaysEmpty) {
+    QByteArray bytes;
+    ScrambleBuffer(bytes);
+    EXPECT_TRUE(bytes.isEmpty());
+}

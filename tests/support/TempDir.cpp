@@ -1,0 +1,30 @@
+#include "TempDir.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+TempDir::TempDir() {
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot create a temporary directory");
+}
+
+QString TempDir::write(const QString& name, const QByteArray& bytes) const {
+    const QString path = filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write a test file");
+    return path;
+}
+
+QByteArray TempDir::read(const QString& name) const {
+    QFile file(filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray ReadTestData(const QString& relativePath) {
+    QFile file(QStringLiteral(ORENDEL_TEST_DATA "/") + relativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing test data file");
+    return file.readAll();
+}
