@@ -1,0 +1,87 @@
+#include "FileUtils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// "Directory could not be created! Please check that you may write to it."
+const QString DirectoryErrorText = QStringLiteral(
+    "\u76ee\u5f55\u5efa\u7acb\u9519\u8bef! "
+    "\u8bf7\u68c0\u67e5\u60a8\u662f\u5426\u62e5\u6709\u5bf9\u6b64\u76ee\u5f55\u7684\u53ef\u5199\u6743\u9650.");
+
+bool isEnglish(quint16 languageId) {
+    constexpr std::array<quint16, 6> English = {0x0409, 0x0809, 0x0C09, 0x1009, 0x1409, 0x1809};
+    return std::find(English.begin(), English.end(), languageId) != English.end();
+}
+
+QString ntName(const OsVersion& version) {
+    if (version.majorVersion == 4)
+        return QStringLiteral("NT40");
+    if (version.majorVersion == 5)
+        return QStringLiteral("NT2000");
+    return {};
+}
+
+QString win9xName(const OsVersion& version, bool chinese) {
+    if (version.minorVersion == 0)
+        return version.buildNumber < 1111 ? QStringLiteral("Win95") : QStringLiteral("Win95SR2");
+    if (!chinese && version.minorVersion >= 90)
+        return QStringLiteral("WinME");
+    return version.buildNumber <= 1998 ? QStringLiteral("Win98") : QStringLiteral("Win98SE");
+}
+
+} // namespace
+
+bool FileExists(const QString& path) {
+    return QFileInfo::exists(path);
+}
+
+bool ForceDeleteFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return false;
+    file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
+    return file.remove();
+}
+
+Status CreateDirectoryPath(const QString& path) {
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    QString prefix;
+    const QStringList parts = absolute.split(QLatin1Char('/'));
+    for (const QString& part : parts) {
+        prefix += part + QLatin1Char('/');
+        if (part.isEmpty() || QFileInfo(prefix).isDir())
+            continue;
+        if (!QDir().mkdir(prefix))
+            return Status::failure(prefix + DirectoryErrorText);
+    }
+    return Status::success();
+}
+
+QString GetModuleDirectory() {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+QString OsNameFor(const OsVersion& version) {
+    const bool chinese = version.languageId == 0x0804;
+    if (!chinese && !isEnglish(version.languageId))
+        return {};
+    QString name;
+    if (version.platform == OsVersion::Platform::WindowsNt)
+        name = ntName(version);
+    else if (version.platform == OsVersion::Platform::Windows9x)
+        name = win9xName(version, chinese);
+    if (name.isEmpty())
+        return {};
+    return name + (chinese ? QStringLiteral("_Ch") : QStringLiteral("_Eng"));
+}
+
+QString GetOsName() {
+    return OsNameFor(OsVersion{});
+}

@@ -1,0 +1,64 @@
+#include "core/FileUtils.h"
+
+#include "TempDir.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+TEST(FileUtils, CreateDirectoryPathMakesEveryLevel) {
+    TempDir dir;
+    const QString deep = dir.filePath(QStringLiteral("a/b/c/User/"));
+    EXPECT_TRUE(CreateDirectoryPath(deep));
+    EXPECT_TRUE(QFileInfo(deep).isDir());
+    // An existing path is no error.
+    EXPECT_TRUE(CreateDirectoryPath(deep));
+}
+
+TEST(FileUtils, CreateDirectoryPathNamesTheLevelThatFailed) {
+    TempDir dir;
+    dir.write(QStringLiteral("file"), "x");
+    const Status status = CreateDirectoryPath(dir.filePath(QStringLiteral("file/User")));
+    ASSERT_FALSE(status);
+    // "file" exists but is no directory, so that is the level that fails.
+    EXPECT_TRUE(status.error().startsWith(dir.filePath(QStringLiteral("file/"))))
+        << status.error().toStdString();
+    EXPECT_TRUE(status.error().endsWith(QStringLiteral("\u53ef\u5199\u6743\u9650.")));
+}
+
+TEST(FileUtils, ForceDeleteFileRemovesReadOnlyFilesAndReportsMissingOnes) {
+    TempDir dir;
+    const QString path = dir.write(QStringLiteral("07ea0c06.alm"), "x");
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    EXPECT_TRUE(ForceDeleteFile(path));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_FALSE(ForceDeleteFile(path));
+}
+
+TEST(FileUtils, OsNamesOfTheKnownSystems) {
+    using P = OsVersion::Platform;
+    struct Case {
+        OsVersion version;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{0x0409, P::WindowsNt, 4, 0, 1381}, "NT40_Eng"},
+        {{0x0809, P::WindowsNt, 5, 1, 2600}, "NT2000_Eng"},
+        {{0x0409, P::WindowsNt, 6, 1, 7601}, ""},
+        {{0x0C09, P::Windows9x, 4, 0, 950}, "Win95_Eng"},
+        {{0x1009, P::Windows9x, 4, 0, 1111}, "Win95SR2_Eng"},
+        {{0x1409, P::Windows9x, 4, 90, 3000}, "WinME_Eng"},
+        {{0x1809, P::Windows9x, 4, 10, 1998}, "Win98_Eng"},
+        {{0x0409, P::Windows9x, 4, 10, 2222}, "Win98SE_Eng"},
+        {{0x0804, P::WindowsNt, 4, 0, 0}, "NT40_Ch"},
+        {{0x0804, P::Windows9x, 4, 0, 1110}, "Win95_Ch"},
+        {{0x0804, P::Windows9x, 4, 90, 1998}, "Win98_Ch"},
+        {{0x0804, P::Windows9x, 4, 90, 2222}, "Win98SE_Ch"},
+        {{0x0407, P::WindowsNt, 5, 0, 2195}, ""},
+        {{0x0409, P::Other, 5, 0, 0}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OsNameFor(c.version), QLatin1String(c.name)) << c.name;
+    EXPECT_EQ(GetOsName(), QString());
+}
