@@ -1,0 +1,182 @@
+#include "ui/GdiPainter.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Ink(10, 20, 30);
+const QColor Fill(200, 100, 50);
+
+// Paints on a white image of the given size and returns it.
+QImage paint(int width, int height, const std::function<void(GdiPainter&)>& draw) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(White);
+    QPainter painter(&image);
+    GdiPainter dc(painter);
+    draw(dc);
+    painter.end();
+    return image;
+}
+
+// The image as rows of characters: '#' for Ink, 'o' for Fill, '.' for white.
+std::vector<std::string> rows(const QImage& image) {
+    std::vector<std::string> result;
+    for (int y = 0; y < image.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            row += c == Ink ? '#' : c == Fill ? 'o' : c == White ? '.' : '?';
+        }
+        result.push_back(row);
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(GdiPainter, LinesLeaveOutTheirEndPoint) {
+    const QImage image = paint(6, 6, [](GdiPainter& dc) {
+        dc.polyline({{0, 4}, {4, 0}}, Ink);
+        dc.line({5, 0}, {5, 3}, Ink);
+    });
+    const std::vector<std::string> expected = {
+        ".....#",
+        "...#.#",
+        "..#..#",
+        ".#....",
+        "#.....",
+        "......",
+    };
+    EXPECT_EQ(rows(image), expected);
+}
+
+TEST(GdiPainter, PolylineJoinsSegmentsWithoutTheLastPoint) {
+    const QImage image = paint(5, 4, [](GdiPainter& dc) {
+        dc.polyline({{0, 3}, {0, 0}, {4, 0}}, Ink);
+    });
+    const std::vector<std::string> expected = {
+        "####.",
+        "#....",
+        "#....",
+        "#....",
+    };
+    EXPECT_EQ(rows(image), expected);
+}
+
+TEST(GdiPainter, FrameRectLiesInsideTheRectangle) {
+    const QImage image = paint(6, 5, [](GdiPainter& dc) {
+        dc.frameRect(GdiPainter::gdiRect(1, 1, 5, 4), Ink);
+    });
+    const std::vector<std::string> expected = {
+        "......",
+        ".####.",
+        ".#..#.",
+        ".####.",
+        ".....",
+    };
+    EXPECT_EQ(rows(image)[0], expected[0]);
+    EXPECT_EQ(rows(image)[1], expected[1]);
+    EXPECT_EQ(rows(image)[2], expected[2]);
+    EXPECT_EQ(rows(image)[3], expected[3]);
+    EXPECT_EQ(rows(image)[4], "......");
+}
+
+TEST(GdiPainter, RoundRectCutsItsCornersAndKeepsTheBorderInside) {
+    const QImage image = paint(10, 8, [](GdiPainter& dc) {
+        dc.roundRect(GdiPainter::gdiRect(0, 0, 10, 8), QSize(6, 6), Ink, Fill);
+    });
+    const std::vector<std::string> expected = {
+        ".########.",
+        "#oooooooo#",
+        "#oooooooo#",
+        "#oooooooo#",
+        "#oooooooo#",
+        "#oooooooo#",
+        "#oooooooo#",
+        ".########.",
+    };
+    EXPECT_EQ(rows(image), expected);
+}
+
+TEST(GdiPainter, RoundRectWithoutCornersIsAPlainRectangle) {
+    const QImage image = paint(4, 3, [](GdiPainter& dc) {
+        dc.roundRect(GdiPainter::gdiRect(0, 0, 4, 3), QSize(0, 0), Ink, std::nullopt);
+    });
+    const std::vector<std::string> expected = {"####", "#..#", "####"};
+    EXPECT_EQ(rows(image), expected);
+}
+
+TEST(GdiPainter, CircleFromFullCornersIsSymmetric) {
+    const QImage image = paint(12, 12, [](GdiPainter& dc) {
+        dc.roundRect(GdiPainter::gdiRect(0, 0, 12, 12), QSize(10, 10), Ink, std::nullopt);
+    });
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            EXPECT_EQ(image.pixel(x, y), image.pixel(11 - x, y)) << x << "," << y;
+            EXPECT_EQ(image.pixel(x, y), image.pixel(y, x)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(image.pixelColor(0, 0), White);
+    EXPECT_EQ(image.pixelColor(5, 0), Ink);
+    EXPECT_EQ(image.pixelColor(0, 5), Ink);
+}
+
+TEST(GdiPainter, DottedLineAlternatesAndFillsGapsOnlyWhenAsked) {
+    const QImage image = paint(6, 2, [](GdiPainter& dc) {
+        dc.dottedLine({0, 0}, {6, 0}, Ink);
+        dc.dottedLine({0, 1}, {6, 1}, Ink, Fill);
+    });
+    const std::vector<std::string> expected = {"#.#.#.", "#o#o#o"};
+    EXPECT_EQ(rows(image), expected);
+}
+
+TEST(GdiPainter, EtchedTopEdgeIsShadowOverHighlight) {
+    const QImage image = paint(6, 4, [](GdiPainter& dc) {
+        dc.fillRect(GdiPainter::gdiRect(0, 0, 6, 4), Fill);
+        dc.drawEdge(GdiPainter::gdiRect(0, 1, 6, 4), GdiPainter::Edge::Etched,
+                    GdiPainter::Side::Top);
+    });
+    EXPECT_EQ(image.pixelColor(3, 0), Fill);
+    EXPECT_EQ(image.pixelColor(0, 1), GdiPainter::shadowColor());
+    EXPECT_EQ(image.pixelColor(5, 1), GdiPainter::shadowColor());
+    EXPECT_EQ(image.pixelColor(1, 2), GdiPainter::highlightColor());
+    EXPECT_EQ(image.pixelColor(3, 3), Fill);
+}
+
+TEST(GdiPainter, SunkenInnerBorderFramesTheRectangle) {
+    const QImage image = paint(5, 5, [](GdiPainter& dc) {
+        dc.drawEdge(GdiPainter::gdiRect(0, 0, 5, 5), GdiPainter::Edge::SunkenInner);
+    });
+    EXPECT_EQ(image.pixelColor(0, 0), GdiPainter::darkShadowColor());
+    EXPECT_EQ(image.pixelColor(0, 3), GdiPainter::darkShadowColor());
+    EXPECT_EQ(image.pixelColor(4, 4), GdiPainter::lightColor());
+    EXPECT_EQ(image.pixelColor(4, 1), GdiPainter::lightColor());
+    EXPECT_EQ(image.pixelColor(2, 2), White);
+}
+
+TEST(GdiPainter, EmbossedTextIsWhiteBelowGrey) {
+    const QImage image = paint(60, 20, [](GdiPainter& dc) {
+        dc.fillRect(GdiPainter::gdiRect(0, 0, 60, 20), Fill);
+        DrawEmbossedText(dc, QStringLiteral("III"), GdiPainter::gdiRect(0, 0, 60, 18),
+                         GdiPainter::TextOption::SingleLine);
+    });
+    bool sawGrey = false;
+    bool sawWhite = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            // Glyph edges are smoothed, so look for the stems' colours.
+            const QColor c = image.pixelColor(x, y);
+            sawGrey |= std::abs(c.red() - 130) < 20 && std::abs(c.green() - 130) < 20 &&
+                       std::abs(c.blue() - 130) < 20;
+            sawWhite |= c.red() > 240 && c.green() > 240 && c.blue() > 240;
+        }
+    }
+    EXPECT_TRUE(sawGrey);
+    EXPECT_TRUE(sawWhite);
+}
