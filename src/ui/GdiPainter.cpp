@@ -78,7 +78,7 @@ int qtFlags(GdiPainter::TextFormat format) {
 
 GdiPainter::GdiPainter(QPainter& painter) : m_painter(painter) {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, false);
 }
 
 void GdiPainter::setPixel(int x, int y, const QColor& color) {
@@ -188,6 +188,10 @@ void GdiPainter::drawText(const QRect& rect, const QString& text, TextFormat for
         const int flags = format.testFlag(TextOption::NoPrefix) ? 0 : Qt::TextShowMnemonic;
         shown = QFontMetrics(m_painter.font()).elidedText(text, Qt::ElideRight, rect.width(), flags);
     }
+    // Text is drawn hard-edged like the rest of the skin.
+    QFont font = m_painter.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    m_painter.setFont(font);
     m_painter.setPen(color);
     m_painter.drawText(rect, qtFlags(format), shown);
 }

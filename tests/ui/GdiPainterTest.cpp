@@ -170,11 +170,8 @@ TEST(GdiPainter, EmbossedTextIsWhiteBelowGrey) {
     bool sawWhite = false;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            // Glyph edges are smoothed, so look for the stems' colours.
-            const QColor c = image.pixelColor(x, y);
-            sawGrey |= std::abs(c.red() - 130) < 20 && std::abs(c.green() - 130) < 20 &&
-                       std::abs(c.blue() - 130) < 20;
-            sawWhite |= c.red() > 240 && c.green() > 240 && c.blue() > 240;
+            sawGrey |= image.pixelColor(x, y) == QColor(130, 130, 130);
+            sawWhite |= image.pixelColor(x, y) == White;
         }
     }
     EXPECT_TRUE(sawGrey);
