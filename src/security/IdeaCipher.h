@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QByteArray>
+
+// The IDEA block cipher in electronic-codebook mode: every 8-byte block is
+// encrypted on its own under the same 16-byte key, in place, with no
+// initialisation vector and no chaining.
+class IdeaCipher {
+public:
+    static constexpr qsizetype KeySize = 16;
+    static constexpr qsizetype BlockSize = 8;
+
+    explicit IdeaCipher(QByteArray key);
+
+    // Both refuse a key that is not KeySize bytes and data that is not a
+    // whole number of blocks; `blocks` is then left as it was.
+    Status encrypt(QByteArray& blocks) const;
+    Status decrypt(QByteArray& blocks) const;
+
+private:
+    enum class Direction { Encrypt, Decrypt };
+
+    Status run(QByteArray& blocks, Direction direction) const;
+
+    QByteArray m_key;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QLatin1StringView>
+#include <QString>
+
+#include <optional>
+
+// The password file "user.sav" in the data directory: the password's bytes as
+// typed, encrypted with EncryptText, and nothing else. Only its owner may read
+// it.
+class PasswordFile {
+public:
+    static constexpr QLatin1StringView FileName{"user.sav"};
+    // A 32-character password takes 40 bytes; anything far larger is not a
+    // password file and is refused without being loaded.
+    static constexpr qint64 MaxSize = 4096;
+
+    // The stored password. No password (std::nullopt) when the file does not
+    // exist, that is, when no password was ever set. A failure when the file
+    // exists but cannot be read or does not decrypt; the message is
+    // DecryptText's, e.g. "parameter error".
+    static Result<std::optional<QByteArray>> read(const QString& path);
+
+    // Replaces the file atomically with the encryption of `password`.
+    static Status write(const QString& path, QByteArrayView password);
+};
