@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ShellOpener.h"
+
+// Opens addresses through the desktop (xdg-open and friends).
+class DesktopShellOpener : public ShellOpener {
+public:
+    bool open(const QUrl& url) override;
+};

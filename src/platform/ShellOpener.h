@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QUrl>
+
+// Opens a document, a web page or a mail link in the desktop's own program.
+// Windows take one of these so that tests can see what would be opened.
+class ShellOpener {
+public:
+    virtual ~ShellOpener() = default;
+    // False when the desktop has no program for the address.
+    virtual bool open(const QUrl& url) = 0;
+};
