@@ -1,0 +1,70 @@
+#include "DayFile.h"
+
+#include "core/FileUtils.h"
+#include "core/SafeFile.h"
+#include "core/Scramble.h"
+
+namespace {
+
+UnwrappedDayFile withOutcome(UnwrappedDayFile::Outcome outcome) {
+    UnwrappedDayFile result;
+    result.outcome = outcome;
+    return result;
+}
+
+// The password's text in a stamp ends at its first zero byte, or after 32 bytes.
+QByteArrayView stampText(QByteArrayView stamp) {
+    const qsizetype end = stamp.indexOf('\0');
+    return end < 0 ? stamp : stamp.first(end);
+}
+
+} // namespace
+
+Result<QByteArray> WrapDayBytes(QByteArrayView body, QByteArrayView password) {
+    if (password.size() > PasswordStampSize) {
+        return Result<QByteArray>::failure(
+            QStringLiteral("The password is longer than %1 bytes and cannot protect a day file.")
+                .arg(PasswordStampSize));
+    }
+    if (password.contains('\0')) {
+        return Result<QByteArray>::failure(
+            QStringLiteral("The password holds a zero byte and cannot protect a day file."));
+    }
+    QByteArray wrapped(PasswordStampSize, '\0');
+    wrapped.replace(0, password.size(), password);
+    wrapped.append(body);
+    ScrambleBuffer(wrapped);
+    return Result<QByteArray>::success(std::move(wrapped));
+}
+
+UnwrappedDayFile UnwrapDayBytes(QByteArrayView bytes, QByteArrayView password) {
+    if (bytes.size() < PasswordStampSize)
+        return withOutcome(UnwrappedDayFile::Outcome::Foreign);
+    QByteArray stamp = bytes.first(PasswordStampSize).toByteArray();
+    UnscrambleBuffer(stamp);
+    if (stampText(stamp) != password)
+        return withOutcome(UnwrappedDayFile::Outcome::Foreign);
+    UnwrappedDayFile result = withOutcome(UnwrappedDayFile::Outcome::Loaded);
+    result.body = bytes.sliced(PasswordStampSize).toByteArray();
+    UnscrambleBuffer(result.body);
+    return result;
+}
+
+Status WrapDayFile(const QString& path, QByteArrayView body, QByteArrayView password) {
+    const Result<QByteArray> wrapped = WrapDayBytes(body, password);
+    if (!wrapped)
+        return Status::failure(wrapped.error());
+    return SafeFile::write(path, wrapped.value(), SafeFile::Access::OwnerOnly);
+}
+
+UnwrappedDayFile UnwrapDayFile(const QString& path, QByteArrayView password) {
+    if (!FileExists(path))
+        return withOutcome(UnwrappedDayFile::Outcome::NoFile);
+    const Result<QByteArray> bytes = SafeFile::read(path);
+    if (!bytes) {
+        UnwrappedDayFile result = withOutcome(UnwrappedDayFile::Outcome::Unreadable);
+        result.error = bytes.error();
+        return result;
+    }
+    return UnwrapDayBytes(bytes.value(), password);
+}
