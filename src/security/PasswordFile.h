@@ -21,8 +21,8 @@ public:
 
     // The stored password. No password (std::nullopt) when the file does not
     // exist, that is, when no password was ever set. A failure when the file
-    // exists but cannot be read or does not decrypt; the message is
-    // DecryptText's, e.g. "parameter error".
+    // exists but cannot be read or does not decrypt; for a damaged file the
+    // message is DecryptText's, e.g. "parameter error".
     static Result<std::optional<QByteArray>> read(const QString& path);
 
     // Replaces the file atomically with the encryption of `password`.
