@@ -19,7 +19,7 @@ class ByteReader;
 // understood, with the 12-byte OS/2 header or the 40-byte header and its
 // longer successors.
 class CDib {
-  public:
+public:
     // Pictures with more pixels than this are refused, which bounds the memory
     // that decoding may take (four bytes per pixel).
     static constexpr qint64 MaxPixelCount = qint64{1} << 26;
@@ -54,7 +54,7 @@ class CDib {
     QByteArrayView pixelRows() const;
     qsizetype rowStride() const { return m_layout.rowStride; }
 
-  private:
+private:
     struct Layout {
         quint32 headerSize = 0;
         qint32 width = 0;

@@ -20,7 +20,7 @@ struct BmpBuilder {
 
     QByteArray build() const;
 
-  private:
+private:
     QByteArray infoHeader() const;
     QByteArray colours() const;
 };
