@@ -1,0 +1,31 @@
+// Reads alarm files from arbitrary bytes, taken both as unscrambled content and
+// as a scrambled file. Whatever was read must survive writing and reading again.
+#include "alarms/AlarmFile.h"
+#include "core/Scramble.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void checkRoundTrip(const QByteArray& plain) {
+    const AlarmTable table = AlarmFile::parse(plain);
+    const AlarmTable again = AlarmFile::parse(AlarmFile::serialize(table));
+    if (again.size() != table.size())
+        std::abort();
+    for (const AlarmTable::Entry& entry : table.entries()) {
+        if (again.value(entry.key) != entry.value)
+            std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    checkRoundTrip(bytes);
+    UnscrambleBuffer(bytes);
+    checkRoundTrip(bytes);
+    return 0;
+}
