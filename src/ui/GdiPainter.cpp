@@ -156,6 +156,26 @@ void GdiPainter::roundRect(const QRect& rect, QSize corner, const std::optional<
     }
 }
 
+void GdiPainter::polygon(const QPolygon& points, const QColor& pen, const QColor& brush) {
+    if (points.isEmpty())
+        return;
+    m_painter.save();
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(brush);
+    // A point names a pixel, whose centre lies half a pixel further in.
+    m_painter.drawPolygon(QPolygonF(points).translated(0.5, 0.5));
+    m_painter.restore();
+    for (qsizetype index = 0; index < points.size(); ++index)
+        line(points[index], points[(index + 1) % points.size()], pen);
+}
+
+void GdiPainter::invertLine(QPoint from, QPoint to) {
+    const QPainter::CompositionMode mode = m_painter.compositionMode();
+    m_painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    walkLine(from, to, [&](int x, int y, int) { m_painter.fillRect(x, y, 1, 1, Qt::black); });
+    m_painter.setCompositionMode(mode);
+}
+
 void GdiPainter::drawBorder(const QRect& rect, const QColor& topLeft, const QColor& bottomRight,
                             Sides sides) {
     const int left = rect.left();
@@ -175,6 +195,10 @@ void GdiPainter::drawBorder(const QRect& rect, const QColor& topLeft, const QCol
 void GdiPainter::drawEdge(const QRect& rect, Edge edge, Sides sides) {
     if (edge == Edge::SunkenInner) {
         drawBorder(rect, darkShadowColor(), lightColor(), sides);
+        return;
+    }
+    if (edge == Edge::RaisedInner) {
+        drawBorder(rect, highlightColor(), shadowColor(), sides);
         return;
     }
     drawBorder(rect, shadowColor(), highlightColor(), sides);

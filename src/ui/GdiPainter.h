@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFlags>
 #include <QPoint>
+#include <QPolygon>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -23,6 +24,7 @@ public:
     enum class Edge {
         Etched,      // a groove: shadow then highlight, one pixel apart
         SunkenInner, // one sunken line: dark shadow at top-left, light at bottom-right
+        RaisedInner, // one raised line: highlight at top-left, shadow at bottom-right
     };
     enum class Side { Top = 1, Left = 2, Bottom = 4, Right = 8, All = 15 };
     Q_DECLARE_FLAGS(Sides, Side)
@@ -63,6 +65,11 @@ public:
     // either of which may be left out.
     void roundRect(const QRect& rect, QSize corner, const std::optional<QColor>& pen,
                    const std::optional<QColor>& brush);
+    // A closed polygon: the inside in `brush`, every edge in `pen`.
+    void polygon(const QPolygon& points, const QColor& pen, const QColor& brush);
+    // Inverts the pixels of the line, end point excluded; a second call with
+    // the same points restores them. Needs a raster paint device.
+    void invertLine(QPoint from, QPoint to);
     void drawEdge(const QRect& rect, Edge edge, Sides sides = Side::All);
     void drawText(const QRect& rect, const QString& text, TextFormat format, const QColor& color);
 

@@ -177,3 +177,64 @@ TEST(GdiPainter, EmbossedTextIsWhiteBelowGrey) {
     EXPECT_TRUE(sawGrey);
     EXPECT_TRUE(sawWhite);
 }
+
+TEST(GdiPainter, PolygonFillsItsInsideAndOutlinesEveryEdge) {
+    const QImage image = paint(7, 6, [](GdiPainter& dc) {
+        dc.polygon(QPolygon({QPoint(0, 0), QPoint(6, 0), QPoint(6, 5), QPoint(0, 5)}), Ink, Fill);
+    });
+    const std::vector<std::string> expected = {
+        "#######", "#ooooo#", "#ooooo#", "#ooooo#", "#ooooo#", "#######",
+    };
+    EXPECT_EQ(rows(image), expected);
+}
+
+// Slanted edges: the inside meets the outline on every row, leaving no gap.
+TEST(GdiPainter, PolygonInsideReachesItsSlantedOutline) {
+    const QPolygon shapes[] = {
+        QPolygon({QPoint(2, 0), QPoint(9, 27), QPoint(5, 29), QPoint(0, 3)}),
+        QPolygon({QPoint(0, 5), QPoint(29, 0), QPoint(27, 9), QPoint(3, 8)}),
+        QPolygon({QPoint(14, 0), QPoint(29, 13), QPoint(15, 29), QPoint(0, 17)}),
+    };
+    for (const QPolygon& shape : shapes) {
+        const QImage image = paint(30, 30, [&](GdiPainter& dc) { dc.polygon(shape, Ink, Fill); });
+        for (const std::string& row : rows(image)) {
+            const size_t first = row.find_first_not_of('.');
+            if (first == std::string::npos)
+                continue;
+            const size_t last = row.find_last_not_of('.');
+            EXPECT_EQ(row.find('.', first), last + 1 == row.size() ? std::string::npos : last + 1)
+                << row;
+        }
+    }
+}
+
+TEST(GdiPainter, InvertedLineLeavesOutItsEndAndUndoesItself) {
+    const auto invert = [](GdiPainter& dc) { dc.invertLine({0, 1}, {4, 1}); };
+    QImage image = paint(5, 3, [&](GdiPainter& dc) {
+        dc.fillRect(GdiPainter::gdiRect(0, 0, 5, 3), Fill);
+        invert(dc);
+    });
+    const QColor inverted(255 - Fill.red(), 255 - Fill.green(), 255 - Fill.blue());
+    EXPECT_EQ(image.pixelColor(0, 1), inverted);
+    EXPECT_EQ(image.pixelColor(3, 1), inverted);
+    EXPECT_EQ(image.pixelColor(4, 1), Fill);
+    EXPECT_EQ(image.pixelColor(2, 0), Fill);
+
+    QPainter painter(&image);
+    GdiPainter dc(painter);
+    invert(dc);
+    painter.end();
+    for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(image.pixelColor(x, 1), Fill) << x;
+}
+
+TEST(GdiPainter, RaisedInnerBorderIsLightAboveAndShadowBelow) {
+    const QImage image = paint(4, 4, [](GdiPainter& dc) {
+        dc.fillRect(GdiPainter::gdiRect(0, 0, 4, 4), Fill);
+        dc.drawEdge(GdiPainter::gdiRect(0, 0, 4, 4), GdiPainter::Edge::RaisedInner);
+    });
+    const std::vector<std::string> expected = {"...?", ".oo?", ".oo?", "????"};
+    EXPECT_EQ(rows(image), expected);
+    EXPECT_EQ(image.pixelColor(3, 0), GdiPainter::shadowColor());
+    EXPECT_EQ(image.pixelColor(0, 3), GdiPainter::shadowColor());
+}
