@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A plain bar that fills from the left in proportion to its position, with an
+// optional sunken border. It has no background of its own: the part right of
+// the bar shows whatever the parent paints there.
+class CProgressBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CProgressBar(QWidget* parent = nullptr);
+
+    void SetRange(int minimum, int maximum);
+    // Refuses (returns false, changes nothing) a position outside the range.
+    bool SetPos(int position);
+    int GetPos() const { return m_position; }
+    void SetColor(const QColor& color);
+    void SetBorder(bool border);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_color{0, 0, 100};
+    int m_minimum = 0;
+    int m_maximum = 0;
+    int m_position = 0;
+    bool m_border = false;
+};
