@@ -47,10 +47,8 @@ std::optional<QString> AlarmTable::value(QStringView key) const {
 QStringList AlarmTable::keys() const {
     QStringList keys;
     keys.reserve(m_size);
-    for (const QList<Entry>& chain : m_buckets) {
-        for (const Entry& entry : chain)
-            keys.append(entry.key);
-    }
+    for (const Entry& entry : entries())
+        keys.append(entry.key);
     keys.sort();
     return keys;
 }
