@@ -11,6 +11,8 @@
 class ByteReader {
 public:
     explicit ByteReader(QByteArrayView data) : m_data(data) {}
+    // The reader only views its bytes: a temporary array would vanish under it.
+    explicit ByteReader(QByteArray&&) = delete;
 
     quint8 readU8();
     quint16 readU16();

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 TEST(ByteReader, ReadsLittleEndianValues) {
-    ByteReader reader(QByteArray::fromHex("01 3412 78563412 aabb"));
+    const QByteArray bytes = QByteArray::fromHex("01 3412 78563412 aabb");
+    ByteReader reader(bytes);
     EXPECT_EQ(reader.readU8(), 0x01);
     EXPECT_EQ(reader.readU16(), 0x1234);
     EXPECT_EQ(reader.readU32(), 0x12345678u);
@@ -14,7 +15,8 @@ TEST(ByteReader, ReadsLittleEndianValues) {
 }
 
 TEST(ByteReader, ReadingPastTheEndFailsAndStaysFailed) {
-    ByteReader reader(QByteArray::fromHex("010203"));
+    const QByteArray bytes = QByteArray::fromHex("010203");
+    ByteReader reader(bytes);
     EXPECT_EQ(reader.readU32(), 0u);
     EXPECT_FALSE(reader.ok());
     // Later reads fail too, even ones that would fit.
@@ -24,7 +26,8 @@ TEST(ByteReader, ReadingPastTheEndFailsAndStaysFailed) {
 
 TEST(ByteReader, RefusesNegativeAndHugeCounts) {
     for (qsizetype count : {qsizetype{-1}, qsizetype{4}, std::numeric_limits<qsizetype>::max()}) {
-        ByteReader reader(QByteArray("abc"));
+        const QByteArray bytes("abc");
+        ByteReader reader(bytes);
         EXPECT_TRUE(reader.readBytes(count).isEmpty()) << count;
         EXPECT_FALSE(reader.ok()) << count;
     }
