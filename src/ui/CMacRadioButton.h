@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CMacCheckControl.h"
+
+#include <QList>
+
+class GdiPainter;
+
+// The program's radio button: a bevelled circle that turns sunken while
+// checked or pressed, with a dot when checked. Its group is every
+// CMacRadioButton with the same parent, in the order of the parent's
+// children (creation order). A mouse click checks it, unchecks the rest of
+// the group and notifies (clicked()); the arrow keys move the check and the
+// focus to the next or previous radio of the group without notifying; the
+// space bar only shows the pressed look.
+class CMacRadioButton : public CMacCheckControl {
+    Q_OBJECT
+public:
+    explicit CMacRadioButton(const QString& text = QString(), QWidget* parent = nullptr);
+
+    // The radio buttons of this one's group, this one included.
+    QList<CMacRadioButton*> Group();
+
+protected:
+    void clickedInside() override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void uncheckGroup();
+    void moveCheck(bool forward);
+    CMacRadioButton* neighbour(bool forward);
+    void drawBevel(GdiPainter& dc, const ThemeColors& c, QPoint origin) const;
+};
