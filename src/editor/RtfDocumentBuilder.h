@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+class QTextDocument;
+class QTextList;
+
+// Fills a QTextDocument with what a reader finds, paragraph by paragraph,
+// inserting each run of equally formatted text in one piece. A paragraph
+// takes its format when it ends, as in RTF; a paragraph mark at the very end
+// adds no empty paragraph. Characters that would change the document's
+// structure by themselves (control characters other than tab, paragraph and
+// frame separators, object replacement) are dropped.
+class RtfDocumentBuilder {
+public:
+    struct Paragraph {
+        Qt::Alignment alignment = Qt::AlignLeft;
+        bool bullet = false;
+        bool operator==(const Paragraph&) const = default;
+    };
+
+    // Empties `document` (text and resources), with undo off while it is built.
+    explicit RtfDocumentBuilder(QTextDocument& document);
+    ~RtfDocumentBuilder();
+    RtfDocumentBuilder(const RtfDocumentBuilder&) = delete;
+    RtfDocumentBuilder& operator=(const RtfDocumentBuilder&) = delete;
+
+    // The format of the text appended from now on.
+    void setCharFormat(const QTextCharFormat& format);
+    void appendText(QStringView text);
+    void appendLatin1(QLatin1StringView text);
+    void appendImage(const QImage& image, QSizeF displaySize);
+    void endParagraph(const Paragraph& paragraph);
+    // Gives the last paragraph its format unless a paragraph mark ended it,
+    // and hands the document back.
+    void finish(const Paragraph& lastParagraph);
+
+private:
+    void flushText();
+    void openBlock();
+    void applyParagraph(const Paragraph& paragraph);
+
+    QTextDocument& m_document;
+    QTextCursor m_cursor;
+    QTextCharFormat m_format;
+    QString m_text;
+    QTextList* m_list = nullptr;
+    int m_imageCount = 0;
+    bool m_blockPending = false;
+    bool m_finished = false;
+    bool m_undoWasEnabled = true;
+};

@@ -1,0 +1,167 @@
+#include "RtfPicture.h"
+
+#include "CDib.h"
+#include "RtfTokenizer.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double TwipsPerPixel = 15;     // at 96 dots per inch
+constexpr double HimetricPerInch = 2540; // metafile sizes are in 0.01 mm
+constexpr double PixelsPerInch = 96;
+constexpr QRgb PlaceholderGrey = 0xFFC0C0C0;
+
+constexpr qsizetype BmpFileHeaderSize = 14;
+constexpr quint32 BmpCoreHeaderSize = 12;
+constexpr quint32 BmpInfoHeaderSize = 40;
+constexpr quint32 BmpBitfields = 3;
+
+qint64 area(QSize size) {
+    return qint64{size.width()} * size.height();
+}
+
+quint32 readU32(QByteArrayView bytes, qsizetype at) {
+    return at + 4 <= bytes.size() ? qFromLittleEndian<quint32>(bytes.data() + at) : 0;
+}
+
+quint16 readU16(QByteArrayView bytes, qsizetype at) {
+    return at + 2 <= bytes.size() ? qFromLittleEndian<quint16>(bytes.data() + at) : 0;
+}
+
+// Where the pixel rows of a packed bitmap (information header, colour masks,
+// colour table, rows) begin, counted from the start of a BMP file holding it.
+qint64 bmpPixelOffset(QByteArrayView dib) {
+    const quint32 headerSize = readU32(dib, 0);
+    qint64 tableBytes = 0;
+    if (headerSize == BmpCoreHeaderSize) {
+        const quint16 bits = readU16(dib, 10);
+        tableBytes = bits <= 8 ? (qint64{1} << bits) * 3 : 0;
+    } else {
+        const quint16 bits = std::min<quint16>(readU16(dib, 14), 32);
+        const quint32 used = readU32(dib, 32);
+        qint64 entries = used;
+        if (bits <= 8)
+            entries = used > 0 && used < (1u << bits) ? used : qint64{1} << bits;
+        const bool masks = headerSize == BmpInfoHeaderSize && readU32(dib, 16) == BmpBitfields;
+        tableBytes = entries * 4 + (masks ? 12 : 0);
+    }
+    return std::min<qint64>(BmpFileHeaderSize + headerSize + tableBytes,
+                            BmpFileHeaderSize + dib.size());
+}
+
+// A BMP file made of the 14-byte file header and the packed bitmap.
+QByteArray bmpFileOf(QByteArrayView dib) {
+    QByteArray file(BmpFileHeaderSize, '\0');
+    file[0] = 'B';
+    file[1] = 'M';
+    qToLittleEndian<quint32>(static_cast<quint32>(BmpFileHeaderSize + dib.size()), file.data() + 2);
+    qToLittleEndian<quint32>(static_cast<quint32>(bmpPixelOffset(dib)), file.data() + 10);
+    file.append(dib);
+    return file;
+}
+
+QImage placeholder() {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.fill(PlaceholderGrey);
+    return image;
+}
+
+} // namespace
+
+void RtfPicture::appendHex(QByteArrayView text) {
+    qsizetype size = m_data.size();
+    m_data.resize(size + text.size() / 2 + 1);
+    char* out = m_data.data();
+    for (const char c : text) {
+        const int value = RtfTokenizer::hexDigitValue(c);
+        if (value < 0)
+            continue;
+        if (m_pendingNibble < 0) {
+            m_pendingNibble = value;
+        } else {
+            out[size++] = static_cast<char>(m_pendingNibble * 16 + value);
+            m_pendingNibble = -1;
+        }
+    }
+    m_data.resize(size);
+}
+
+void RtfPicture::appendBinary(QByteArrayView data) {
+    m_data.append(data);
+}
+
+std::optional<RtfPicture::Shown> RtfPicture::take(qint64& pixelBudget) const {
+    QImage image = decode(pixelBudget);
+    const QSizeF size = displaySize(image);
+    if (size.isEmpty())
+        return std::nullopt;
+    if (image.isNull())
+        image = placeholder();
+    return Shown{image, size};
+}
+
+QImage RtfPicture::decode(qint64& pixelBudget) const {
+    switch (m_kind) {
+    case Kind::Png:
+        return decodeEncoded("png", pixelBudget);
+    case Kind::Jpeg:
+        return decodeEncoded("jpeg", pixelBudget);
+    case Kind::Dib:
+        return decodeDib(pixelBudget);
+    case Kind::Metafile:
+    case Kind::Unknown:
+        break;
+    }
+    return {};
+}
+
+QImage RtfPicture::decodeEncoded(const char* format, qint64& pixelBudget) const {
+    QBuffer buffer;
+    buffer.setData(m_data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size();
+    if (!size.isValid() || area(size) > pixelBudget)
+        return {};
+    QImage image = reader.read();
+    pixelBudget -= area(image.size());
+    return image;
+}
+
+QImage RtfPicture::decodeDib(qint64& pixelBudget) const {
+    CDib dib;
+    if (!dib.loadFromBytes(bmpFileOf(m_data)))
+        return {};
+    if (qint64{dib.width()} * qAbs(qint64{dib.height()}) > pixelBudget)
+        return {};
+    if (!dib.CreateDeviceBitmap())
+        return {};
+    pixelBudget -= area(dib.deviceBitmap().size());
+    return dib.deviceBitmap();
+}
+
+// The goal size when the group gives one, else the picture's own size; then
+// the group's scale.
+QSizeF RtfPicture::displaySize(const QImage& image) const {
+    double width = m_goalWidth > 0  ? m_goalWidth / TwipsPerPixel
+                   : image.isNull() ? naturalSide(m_pixelWidth)
+                                    : image.width();
+    double height = m_goalHeight > 0 ? m_goalHeight / TwipsPerPixel
+                    : image.isNull() ? naturalSide(m_pixelHeight)
+                                     : image.height();
+    width *= (m_scaleX > 0 ? m_scaleX : 100) / 100.0;
+    height *= (m_scaleY > 0 ? m_scaleY : 100) / 100.0;
+    return QSizeF(std::min(width, MaxDisplaySide), std::min(height, MaxDisplaySide));
+}
+
+// \picw and \pich count pixels for bitmaps and 0.01 mm for metafiles.
+double RtfPicture::naturalSide(int pixelSide) const {
+    if (pixelSide <= 0)
+        return 0;
+    return m_kind == Kind::Metafile ? pixelSide * PixelsPerInch / HimetricPerInch : pixelSide;
+}

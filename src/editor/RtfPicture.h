@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QSizeF>
+
+#include <optional>
+
+// One \pict group of an RTF body: its kind, sizes and data, turned into the
+// picture a page shows. PNG, JPEG and packed device-independent bitmaps are
+// decoded; metafiles and anything that fails to decode become a grey
+// placeholder of the size the group gives.
+class RtfPicture {
+public:
+    enum class Kind { Unknown, Png, Jpeg, Dib, Metafile };
+
+    struct Shown {
+        QImage image;
+        QSizeF displaySize; // in pixels at 96 dots per inch
+    };
+
+    // No picture is shown larger than this many pixels either way.
+    static constexpr double MaxDisplaySide = 16384;
+
+    void setKind(Kind kind) { m_kind = kind; }
+    void setPixelWidth(int width) { m_pixelWidth = width; }
+    void setPixelHeight(int height) { m_pixelHeight = height; }
+    void setGoalWidth(int twips) { m_goalWidth = twips; }
+    void setGoalHeight(int twips) { m_goalHeight = twips; }
+    void setScaleX(int percent) { m_scaleX = percent; }
+    void setScaleY(int percent) { m_scaleY = percent; }
+
+    // Hexadecimal data; characters other than hex digits are ignored.
+    void appendHex(QByteArrayView text);
+    void appendBinary(QByteArrayView data);
+
+    // The picture to show, or nothing when neither its data nor its size
+    // can be used. Decoding spends pixels from `pixelBudget`; a picture
+    // larger than what is left shows as a placeholder.
+    std::optional<Shown> take(qint64& pixelBudget) const;
+
+private:
+    QImage decode(qint64& pixelBudget) const;
+    QImage decodeEncoded(const char* format, qint64& pixelBudget) const;
+    QImage decodeDib(qint64& pixelBudget) const;
+    QSizeF displaySize(const QImage& image) const;
+    double naturalSide(int pixelSide) const;
+
+    Kind m_kind = Kind::Unknown;
+    int m_pixelWidth = 0;
+    int m_pixelHeight = 0;
+    int m_goalWidth = 0;
+    int m_goalHeight = 0;
+    int m_scaleX = 100;
+    int m_scaleY = 100;
+    QByteArray m_data;
+    int m_pendingNibble = -1;
+};

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "RtfColourTable.h"
+#include "RtfControlWords.h"
+#include "RtfDocumentBuilder.h"
+#include "RtfFontTable.h"
+#include "RtfPicture.h"
+#include "RtfTextDecoder.h"
+#include "RtfTokenizer.h"
+
+#include <QByteArrayView>
+
+#include <vector>
+
+class QTextDocument;
+
+// Reads a diary page into a QTextDocument: the RTF that RtfWriter writes, and
+// the RTF of word processors and of the rich edit control (style sheets and
+// information skipped, fields shown as their result, tables as lines of
+// tab-separated cells, rich edit bullets, PNG, JPEG and bitmap pictures,
+// placeholders for metafiles, text in the code pages of \ansicpg and
+// \fcharset and in \u escapes). Reading never fails: damaged input gives
+// whatever could be read, in time linear in its length.
+class RtfReader {
+public:
+    // Groups nested deeper than this are read as if their braces were not there.
+    static constexpr int MaxGroupDepth = 1000;
+
+    // Replaces the content of `document` by the page in `bytes`: RTF when it
+    // begins with "{\rtf", plain text otherwise.
+    static void read(QByteArrayView bytes, QTextDocument& document);
+
+private:
+    using Destination = RtfControlWords::Destination;
+    using Word = RtfControlWords::Word;
+
+    struct CharacterState {
+        int font = 0;
+        int halfPoints = 24;
+        int colour = 0;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        bool operator==(const CharacterState&) const = default;
+    };
+
+    struct GroupState {
+        CharacterState character;
+        RtfDocumentBuilder::Paragraph paragraph;
+        Destination destination = Destination::Body;
+        int unicodeSkip = 1;
+    };
+
+    RtfReader(QByteArrayView bytes, RtfDocumentBuilder& builder);
+
+    void run();
+    bool handle(RtfTokenizer::Token token);
+    bool skipFallback(RtfTokenizer::Token& token);
+    void openGroup();
+    bool closeGroup();
+    void endDestination(const GroupState& closing);
+
+    void controlWord(const RtfTokenizer::Token& token, bool groupStart, bool starred);
+    void enterDestination(Destination target);
+    void applyWord(const Word& word, int parameter, bool hasParameter);
+    void applyCharacterWord(const Word& word, int parameter, bool hasParameter);
+    void applyTextWord(const Word& word, int parameter);
+    void applyDocumentWord(const Word& word, int parameter);
+    void applyTableWord(const Word& word, int parameter);
+    void applyPictureWord(const Word& word, int parameter);
+    void controlSymbol(char symbol);
+
+    void text(QByteArrayView bytes);
+    void fontTableText(QByteArrayView bytes);
+    void addBytes(QByteArrayView bytes);
+    void flushDecoder();
+    void emitText(QStringView text);
+    void emitLatin1(QLatin1StringView text);
+    void emitUnicode(int value);
+    void beforeBodyContent();
+    void endParagraph();
+    void showPicture();
+
+    int codePage() const;
+    const RtfFontTable::Font* currentFont() const;
+    CharacterState plainCharacter() const;
+
+    RtfTokenizer m_tokens;
+    RtfDocumentBuilder& m_builder;
+    RtfTextDecoder m_decoder;
+    RtfFontTable m_fonts;
+    RtfColourTable m_colours;
+    RtfPicture m_picture;
+    std::vector<GroupState> m_stack;
+    GroupState m_state;
+    CharacterState m_runCharacter;
+    bool m_runFormatValid = false;
+    int m_flatDepth = 0;
+    int m_documentCodePage;
+    int m_defaultFont = 0;
+    int m_fallbackSkip = 0;
+    int m_pendingCells = 0;
+    qint64 m_pixelBudget;
+    bool m_atGroupStart = false;
+    bool m_starred = false;
+};

@@ -1,0 +1,47 @@
+#include "RtfTextDecoder.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// The code pages of Windows character sets, of \ansi, \pc and \pca.
+constexpr std::array SupportedCodePages = {437,  850,  874,  932,  936,  949,  950,  1250,
+                                           1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
+
+} // namespace
+
+int RtfTextDecoder::supportedCodePage(int number) {
+    return std::ranges::find(SupportedCodePages, number) != SupportedCodePages.end()
+               ? number
+               : CodePage::Windows1252;
+}
+
+void RtfTextDecoder::add(QByteArrayView bytes, int codePage) {
+    if (codePage != m_pendingCodePage) {
+        decodePending();
+        m_pendingCodePage = codePage;
+    }
+    m_pending.append(bytes);
+}
+
+QString RtfTextDecoder::take() {
+    decodePending();
+    return std::exchange(m_decoded, QString());
+}
+
+void RtfTextDecoder::decodePending() {
+    if (m_pending.isEmpty())
+        return;
+    m_decoded += codePage(m_pendingCodePage).decode(m_pending);
+    m_pending.clear();
+}
+
+const CodePage& RtfTextDecoder::codePage(int number) {
+    const int supported = supportedCodePage(number);
+    auto found = m_codePages.find(supported);
+    if (found == m_codePages.end())
+        found = m_codePages.emplace(supported, CodePage(supported)).first;
+    return found->second;
+}
