@@ -1,0 +1,39 @@
+#include "CColorListDelegate.h"
+
+#include "GdiPainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+constexpr int TextIndent = 4;
+constexpr int ExtraHeight = 3;
+
+} // namespace
+
+void CColorListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    painter->save();
+    GdiPainter dc(*painter);
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    dc.fillRect(option.rect, selected ? SelectedColor : BackgroundColor);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty()) {
+        painter->setFont(option.font);
+        dc.drawText(option.rect.adjusted(TextIndent, 0, 0, 0), text,
+                    GdiPainter::TextOption::NoPrefix | GdiPainter::TextOption::SingleLine |
+                        GdiPainter::TextOption::VCenter,
+                    selected ? SelectedTextColor : TextColor);
+    }
+    if (option.state.testFlag(QStyle::State_HasFocus))
+        dc.frameRect(option.rect, FocusFrameColor);
+    painter->restore();
+}
+
+QSize CColorListDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    const QFontMetrics metrics(option.font);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    return {metrics.horizontalAdvance(text) + TextIndent, metrics.height() + ExtraHeight};
+}
