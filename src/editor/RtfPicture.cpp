@@ -96,16 +96,15 @@ void RtfPicture::appendBinary(QByteArrayView data) {
 }
 
 std::optional<RtfPicture::Shown> RtfPicture::take(qint64& pixelBudget) const {
-    QImage image = decode(pixelBudget);
-    const QSizeF size = displaySize(image);
+    const Decoded decoded = decode(pixelBudget);
+    const QSizeF size(shownSide(m_goalWidth, decoded.size.width(), m_pixelWidth, m_scaleX),
+                      shownSide(m_goalHeight, decoded.size.height(), m_pixelHeight, m_scaleY));
     if (size.isEmpty())
         return std::nullopt;
-    if (image.isNull())
-        image = placeholder();
-    return Shown{image, size};
+    return Shown{decoded.image.isNull() ? placeholder() : decoded.image, size};
 }
 
-QImage RtfPicture::decode(qint64& pixelBudget) const {
+RtfPicture::Decoded RtfPicture::decode(qint64& pixelBudget) const {
     switch (m_kind) {
     case Kind::Png:
         return decodeEncoded("png", pixelBudget);
@@ -120,43 +119,40 @@ QImage RtfPicture::decode(qint64& pixelBudget) const {
     return {};
 }
 
-QImage RtfPicture::decodeEncoded(const char* format, qint64& pixelBudget) const {
+RtfPicture::Decoded RtfPicture::decodeEncoded(const char* format, qint64& pixelBudget) const {
     QBuffer buffer;
     buffer.setData(m_data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     const QSize size = reader.size();
-    if (!size.isValid() || area(size) > pixelBudget)
+    if (!size.isValid())
         return {};
-    QImage image = reader.read();
+    if (area(size) > pixelBudget)
+        return {QImage(), size};
+    const QImage image = reader.read();
     pixelBudget -= area(image.size());
-    return image;
+    return {image, size};
 }
 
-QImage RtfPicture::decodeDib(qint64& pixelBudget) const {
+RtfPicture::Decoded RtfPicture::decodeDib(qint64& pixelBudget) const {
     CDib dib;
     if (!dib.loadFromBytes(bmpFileOf(m_data)))
         return {};
-    if (qint64{dib.width()} * qAbs(qint64{dib.height()}) > pixelBudget)
-        return {};
-    if (!dib.CreateDeviceBitmap())
-        return {};
-    pixelBudget -= area(dib.deviceBitmap().size());
-    return dib.deviceBitmap();
+    const QSize size(dib.width(), static_cast<int>(qAbs(qint64{dib.height()})));
+    if (area(size) > pixelBudget || !dib.CreateDeviceBitmap())
+        return {QImage(), size};
+    pixelBudget -= area(size);
+    return {dib.deviceBitmap(), size};
 }
 
-// The goal size when the group gives one, else the picture's own size; then
-// the group's scale.
-QSizeF RtfPicture::displaySize(const QImage& image) const {
-    double width = m_goalWidth > 0  ? m_goalWidth / TwipsPerPixel
-                   : image.isNull() ? naturalSide(m_pixelWidth)
-                                    : image.width();
-    double height = m_goalHeight > 0 ? m_goalHeight / TwipsPerPixel
-                    : image.isNull() ? naturalSide(m_pixelHeight)
-                                     : image.height();
-    width *= (m_scaleX > 0 ? m_scaleX : 100) / 100.0;
-    height *= (m_scaleY > 0 ? m_scaleY : 100) / 100.0;
-    return QSizeF(std::min(width, MaxDisplaySide), std::min(height, MaxDisplaySide));
+// One side as shown: the goal when the group gives one, else the picture's
+// own size; then the group's scale.
+double RtfPicture::shownSide(int goal, int decodedSide, int pixelSide, int scale) const {
+    double side = goal > 0          ? goal / TwipsPerPixel
+                  : decodedSide > 0 ? decodedSide
+                                    : naturalSide(pixelSide);
+    side *= (scale > 0 ? scale : 100) / 100.0;
+    return std::min(side, MaxDisplaySide);
 }
 
 // \picw and \pich count pixels for bitmaps and 0.01 mm for metafiles.

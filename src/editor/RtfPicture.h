@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 
 #include <optional>
@@ -41,10 +42,17 @@ public:
     std::optional<Shown> take(qint64& pixelBudget) const;
 
 private:
-    QImage decode(qint64& pixelBudget) const;
-    QImage decodeEncoded(const char* format, qint64& pixelBudget) const;
-    QImage decodeDib(qint64& pixelBudget) const;
-    QSizeF displaySize(const QImage& image) const;
+    // The decoded pixels, or none; and the picture's size in pixels as its
+    // data gives it, also when the pixels were not decoded.
+    struct Decoded {
+        QImage image;
+        QSize size;
+    };
+
+    Decoded decode(qint64& pixelBudget) const;
+    Decoded decodeEncoded(const char* format, qint64& pixelBudget) const;
+    Decoded decodeDib(qint64& pixelBudget) const;
+    double shownSide(int goal, int decodedSide, int pixelSide, int scale) const;
     double naturalSide(int pixelSide) const;
 
     Kind m_kind = Kind::Unknown;
