@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QIcon>
+
+class CMacButton;
+class CSkinCaption;
+class CSkinLabel;
+
+// The base of every pop-up dialog: a frameless window with a painted
+// three-line frame, a caption strip with the application icon, the bold
+// title and a close button, rounded top corners and the Face colour of its
+// theme behind everything but edit controls. Enter ends it with accept(),
+// Escape and the close button with reject().
+//
+// Controls belong in ClientArea(), which lies inside the 3-pixel frame; its
+// coordinates are the dialog's client coordinates. A derived dialog does its
+// set-up in OnInitDialog(), which runs once, just before the first showing:
+// it sizes, centres and titles itself, calls CSkinDialog::OnInitDialog(),
+// then creates its controls. Owners call SetThemeId() before showing it.
+class CSkinDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int FrameWidth = 3;
+
+    explicit CSkinDialog(QWidget* parent = nullptr);
+
+    // The theme of the first showing; applied by OnInitDialog().
+    void SetThemeId(int themeId) { m_themeId = themeId; }
+    int GetThemeId() const { return m_themeId; }
+    // Re-themes the open dialog: every Mac-style control in it, the caption
+    // and the background.
+    void ApplyTheme(int themeId);
+
+    // "Tahoma" 12 pixels, the font of every control.
+    const QFont& NormalFont() const { return m_normalFont; }
+    // "Tahoma" 13 pixels, demi-bold: the title.
+    const QFont& BoldFont() const { return m_boldFont; }
+    QColor FaceColor() const;
+    QWidget* ClientArea() const { return m_client; }
+
+    void setVisible(bool visible) override;
+
+    // The three-line frame and its corner bevels, around a window of `size`.
+    static void PaintSkinFrame(QPainter& painter, QSize size);
+    // Rounds the window's top corners with a mask, except on systems that
+    // keep windows rectangular.
+    static void SetRoundedRegion(QWidget& window);
+
+protected:
+    virtual void OnInitDialog();
+    // Centres the dialog over its owner, or on the screen when the owner is
+    // hidden or minimised.
+    void CenterWindow();
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyFace();
+    void layoutClientArea();
+    void refreshTitle();
+
+    int m_themeId;
+    QIcon m_smallIcon;
+    QFont m_normalFont;
+    QFont m_boldFont;
+    QWidget* m_client;
+    CSkinCaption* m_caption = nullptr;
+    CSkinLabel* m_title = nullptr;
+    CSkinLabel* m_captionIcon = nullptr;
+    CMacButton* m_closeButton = nullptr;
+    bool m_initialised = false;
+};

@@ -1,0 +1,182 @@
+#include "ui/CSkinDialog.h"
+#include "ui/CMacButton.h"
+#include "ui/CMacCheckBox.h"
+#include "ui/CMacRadioButton.h"
+#include "ui/CSkinLabel.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const QColor Dark(100, 100, 100);
+const QColor Light(200, 200, 200);
+
+// A dialog that sizes and titles itself before the base set-up, as every
+// derived dialog does.
+class SizedDialog : public CSkinDialog {
+public:
+    explicit SizedDialog(QSize size, const QString& title = QStringLiteral("Config"))
+        : m_size(size), m_title(title) {}
+
+protected:
+    void OnInitDialog() override {
+        resize(m_size);
+        setWindowTitle(m_title);
+        CSkinDialog::OnInitDialog();
+    }
+
+private:
+    QSize m_size;
+    QString m_title;
+};
+
+CSkinLabel* titleOf(const CSkinDialog& dialog) {
+    return dialog.findChild<CSkinLabel*>(QStringLiteral("skinTitle"));
+}
+
+CMacButton* closeButtonOf(const CSkinDialog& dialog) {
+    return dialog.ClientArea()->findChild<CMacButton*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Compares a block of the image with rows of D (100,100,100), L (200,200,200)
+// and ? (not checked).
+void expectBlock(const QImage& image, QPoint origin, const std::vector<std::string>& rows,
+                 const char* where) {
+    for (size_t y = 0; y < rows.size(); ++y) {
+        for (size_t x = 0; x < rows[y].size(); ++x) {
+            const char code = rows[y][x];
+            if (code == '?')
+                continue;
+            const QPoint at = origin + QPoint(int(x), int(y));
+            EXPECT_EQ(image.pixelColor(at), code == 'D' ? Dark : Light)
+                << where << " at (" << at.x() << ", " << at.y() << ")";
+        }
+    }
+}
+
+} // namespace
+
+TEST(CSkinDialog, PaintsThreeFrameLinesAndCornerBevels) {
+    SizedDialog dialog(QSize(200, 100));
+    dialog.show();
+    const QImage image = dialog.grab().toImage();
+    expectBlock(image, {0, 0},
+                {"DDDDDDD", "DLLDDLL", "DLDDLDD", "DDD????", "DDL????", "DLD????", "DLD????"},
+                "top left");
+    expectBlock(image, {193, 0},
+                {"DDDDDDD", "LLDDLLD", "DDLDDLD", "????DDD", "????LDD", "????DLD", "????DLD"},
+                "top right");
+    expectBlock(image, {0, 50}, {"DLD"}, "left");
+    expectBlock(image, {197, 50}, {"DLD"}, "right");
+    expectBlock(image, {100, 97}, {"D", "L", "D"}, "bottom");
+    expectBlock(image, {0, 97}, {"DLD", "DLL", "DDD"}, "bottom left");
+    EXPECT_EQ(image.pixelColor(100, 50), dialog.FaceColor());
+}
+
+TEST(CSkinDialog, RoundsOnlyTheTopCornersAndFollowsTheSize) {
+    SizedDialog dialog(QSize(200, 100));
+    dialog.show();
+    for (const QPoint outside : {QPoint(0, 0), QPoint(1, 1), QPoint(199, 0), QPoint(198, 1)})
+        EXPECT_FALSE(dialog.mask().contains(outside)) << outside.x() << ", " << outside.y();
+    for (const QPoint inside : {QPoint(100, 0), QPoint(0, 12), QPoint(199, 12), QPoint(0, 99),
+                                QPoint(199, 99), QPoint(3, 3)})
+        EXPECT_TRUE(dialog.mask().contains(inside)) << inside.x() << ", " << inside.y();
+
+    dialog.resize(300, 150);
+    EXPECT_FALSE(dialog.mask().contains(QPoint(299, 0)));
+    EXPECT_TRUE(dialog.mask().contains(QPoint(299, 149)));
+}
+
+TEST(CSkinDialog, LaysOutTheCaptionForTheSizeItWasGiven) {
+    SizedDialog dialog(QSize(300, 200), QStringLiteral("Tom & Jerry"));
+    dialog.show();
+    const int right = 294; // the client width inside the frame
+    EXPECT_EQ(dialog.ClientArea()->geometry(), QRect(3, 3, right, 194));
+    ASSERT_NE(closeButtonOf(dialog), nullptr);
+    EXPECT_EQ(closeButtonOf(dialog)->geometry(), QRect(right - 21, 3, 18, 18));
+    EXPECT_TRUE(closeButtonOf(dialog)->HasIcon());
+    EXPECT_EQ(titleOf(dialog)->geometry(), QRect(25, 4, right - 80 - 25, 17));
+    EXPECT_EQ(titleOf(dialog)->GetText(), QStringLiteral("Tom & Jerry"));
+}
+
+TEST(CSkinDialog, EnterAcceptsEscapeAndTheCloseButtonReject) {
+    SizedDialog dialog(QSize(200, 100));
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    dialog.show();
+    dialog.setResult(QDialog::Accepted);
+    QTest::mouseClick(closeButtonOf(dialog), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+struct TitleCase {
+    int themeId;
+    QColor active;
+};
+
+class SkinDialogTitle : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(SkinDialogTitle, TakesTheThemeColourOnlyWhileActive) {
+    SizedDialog dialog(QSize(200, 100));
+    dialog.SetThemeId(GetParam().themeId);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(dialog.isActiveWindow());
+    EXPECT_EQ(titleOf(dialog)->GetTextColor(), GetParam().active);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    EXPECT_EQ(titleOf(dialog)->GetTextColor(), QColor(100, 100, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(CSkinDialog, SkinDialogTitle,
+                         testing::Values(TitleCase{5, QColor(0, 0, 0)},
+                                         TitleCase{7, QColor(0, 0, 0)},
+                                         TitleCase{6, QColor(240, 240, 255)},
+                                         TitleCase{0, QColor(0, 0, 0)}));
+
+TEST(CSkinDialog, ApplyThemeReachesEveryMacControlAndTheBackground) {
+    SizedDialog dialog(QSize(300, 200));
+    dialog.show();
+    auto* button = new CMacButton(QStringLiteral("&OK"), dialog.ClientArea());
+    auto* group = new QWidget(dialog.ClientArea());
+    auto* check = new CMacCheckBox(QStringLiteral("Active"), group);
+    auto* radio = new CMacRadioButton(QStringLiteral("Green Theme"), group);
+    auto* edit = new QLineEdit(dialog.ClientArea());
+    const QColor systemBase = edit->palette().color(QPalette::Base);
+
+    dialog.ApplyTheme(ThemePalette::Green);
+
+    for (const int theme : {button->GetTheme(), check->GetTheme(), radio->GetTheme(),
+                            closeButtonOf(dialog)->GetTheme()})
+        EXPECT_EQ(theme, ThemePalette::Green);
+    const QColor greenFace = ThemePalette::colors(ThemePalette::Green).face;
+    EXPECT_EQ(dialog.grab().toImage().pixelColor(150, 150), greenFace);
+    EXPECT_EQ(group->palette().color(QPalette::Window), greenFace);
+    EXPECT_EQ(edit->palette().color(QPalette::Base), systemBase);
+}
+
+TEST(CSkinDialog, ControlsTakeTheNormalFont) {
+    CSkinDialog dialog;
+    auto* button = new CMacButton(QStringLiteral("&OK"), dialog.ClientArea());
+    EXPECT_EQ(button->font().pixelSize(), 12);
+    EXPECT_EQ(dialog.BoldFont().pixelSize(), 13);
+    EXPECT_EQ(dialog.BoldFont().weight(), QFont::DemiBold);
+}
