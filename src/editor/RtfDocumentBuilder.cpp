@@ -92,7 +92,7 @@ void RtfDocumentBuilder::flushText() {
         return;
     openBlock();
     m_cursor.insertText(m_text, m_format);
-    m_text.clear();
+    m_text.resize(0); // keeps the buffer for the next run
 }
 
 // Paragraphs are opened when their first content arrives, so that a final

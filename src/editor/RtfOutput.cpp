@@ -2,12 +2,22 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 
 constexpr char HexDigits[] = "0123456789abcdef";
 constexpr qsizetype HexBytesPerLine = 64;
+
+// How many characters at the start of `text` RTF takes as they are.
+qsizetype plainLength(QStringView text) {
+    const auto special = [](QChar c) {
+        const char16_t unit = c.unicode();
+        return unit < 0x20 || unit >= 0x80 || unit == '\\' || unit == '{' || unit == '}';
+    };
+    return std::ranges::find_if(text, special) - text.begin();
+}
 
 } // namespace
 
@@ -28,15 +38,17 @@ void RtfOutput::raw(std::string_view bytes) {
 }
 
 void RtfOutput::text(QStringView text) {
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit >= 0x20 && unit < 0x80) {
-            if (m_delimit)
-                m_bytes += ' ';
-            if (unit == '\\' || unit == '{' || unit == '}')
-                m_bytes += '\\';
-            m_bytes += static_cast<char>(unit);
-            m_delimit = false;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype plain = plainLength(text.sliced(i));
+        if (plain > 0) {
+            appendPlain(text.sliced(i, plain));
+            i += plain;
+            continue;
+        }
+        const char16_t unit = text[i++].unicode();
+        if (unit == '\\' || unit == '{' || unit == '}') {
+            const char escaped[] = {'\\', static_cast<char>(unit)};
+            raw(std::string_view(escaped, 2));
         } else if (unit == '\t') {
             word("tab");
         } else if (unit == QChar::LineSeparator) {
@@ -45,6 +57,18 @@ void RtfOutput::text(QStringView text) {
             character(unit); // other control characters have no place in a page
         }
     }
+}
+
+// ASCII that RTF takes as it is, copied in one piece.
+void RtfOutput::appendPlain(QStringView text) {
+    if (m_delimit)
+        m_bytes += ' ';
+    m_delimit = false;
+    const qsizetype start = m_bytes.size();
+    m_bytes.resize(start + text.size());
+    char* out = m_bytes.data() + start;
+    for (const QChar c : text)
+        *out++ = static_cast<char>(c.unicode());
 }
 
 // A character beyond ASCII: its Windows-1252 byte, else \uN (negative above

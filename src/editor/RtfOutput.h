@@ -28,6 +28,7 @@ public:
     QByteArray take() { return std::move(m_bytes); }
 
 private:
+    void appendPlain(QStringView text);
     void character(char16_t unit);
 
     const CodePage& m_codePage;

@@ -414,17 +414,29 @@ void RtfReader::fontTableText(QByteArrayView bytes) {
     addBytes(bytes);
 }
 
-// Plain ASCII goes straight through; other bytes wait in the decoder, since
-// they may be half of a double-byte character.
+// Plain ASCII goes straight through. Other bytes are decoded at once in
+// single-byte code pages; in double-byte ones they wait for the next token
+// that is not a byte, since they may be half of a character.
 void RtfReader::addBytes(QByteArrayView bytes) {
-    if (m_decoder.isEmpty()) {
-        const qsizetype ascii = std::ranges::find_if_not(bytes, isAscii) - bytes.begin();
-        if (ascii > 0)
-            emitLatin1(QLatin1StringView(bytes.first(ascii)));
-        bytes = bytes.sliced(ascii);
+    while (!bytes.isEmpty()) {
+        if (m_decoder.isEmpty()) {
+            const qsizetype ascii = std::ranges::find_if_not(bytes, isAscii) - bytes.begin();
+            if (ascii > 0)
+                emitLatin1(QLatin1StringView(bytes.first(ascii)));
+            bytes = bytes.sliced(ascii);
+            if (bytes.isEmpty())
+                return;
+        }
+        const int page = codePage();
+        if (!m_decoder.isSingleByte(page)) {
+            m_decoder.add(bytes, page);
+            return;
+        }
+        const qsizetype high = std::ranges::find_if(bytes, isAscii) - bytes.begin();
+        m_decoder.add(bytes.first(high), page);
+        flushDecoder();
+        bytes = bytes.sliced(high);
     }
-    if (!bytes.isEmpty())
-        m_decoder.add(bytes, codePage());
 }
 
 void RtfReader::flushDecoder() {
@@ -465,20 +477,29 @@ void RtfReader::beforeBodyContent() {
     if (!m_runFormatValid || m_state.character != m_runCharacter) {
         m_runCharacter = m_state.character;
         m_runFormatValid = true;
-        const RtfFontTable::Font* font = currentFont();
-        RtfCharFormat format;
-        format.family = font ? font->name : QString();
-        format.halfPoints = m_runCharacter.halfPoints;
-        format.bold = m_runCharacter.bold;
-        format.italic = m_runCharacter.italic;
-        format.underline = m_runCharacter.underline;
-        format.colour = m_colours.colour(m_runCharacter.colour);
-        m_builder.setCharFormat(format.toTextFormat());
+        m_builder.setCharFormat(textFormat(m_runCharacter));
     }
     if (m_pendingCells > 0) {
         m_builder.appendText(QString(m_pendingCells, QLatin1Char('\t')));
         m_pendingCells = 0;
     }
+}
+
+// Each format is made once: the document then also recognises it quickly.
+const QTextCharFormat& RtfReader::textFormat(const CharacterState& character) {
+    auto found = m_formats.find(character);
+    if (found == m_formats.end()) {
+        const RtfFontTable::Font* font = fontOf(character);
+        RtfCharFormat format;
+        format.family = font ? font->name : QString();
+        format.halfPoints = character.halfPoints;
+        format.bold = character.bold;
+        format.italic = character.italic;
+        format.underline = character.underline;
+        format.colour = m_colours.colour(character.colour);
+        found = m_formats.insert(character, format.toTextFormat());
+    }
+    return found.value();
 }
 
 void RtfReader::endParagraph() {
@@ -502,14 +523,14 @@ int RtfReader::codePage() const {
     int page = 0;
     if (m_state.destination == Destination::FontTable) {
         page = m_fonts.entryCodePage();
-    } else if (const RtfFontTable::Font* font = currentFont()) {
+    } else if (const RtfFontTable::Font* font = fontOf(m_state.character)) {
         page = font->codePage;
     }
     return page > 0 ? page : m_documentCodePage;
 }
 
-const RtfFontTable::Font* RtfReader::currentFont() const {
-    const RtfFontTable::Font* font = m_fonts.find(m_state.character.font);
+const RtfFontTable::Font* RtfReader::fontOf(const CharacterState& character) const {
+    const RtfFontTable::Font* font = m_fonts.find(character.font);
     return font ? font : m_fonts.find(m_defaultFont);
 }
 

@@ -9,6 +9,9 @@
 #include "RtfTokenizer.h"
 
 #include <QByteArrayView>
+#include <QHash>
+#include <QHashFunctions>
+#include <QTextCharFormat>
 
 #include <vector>
 
@@ -42,6 +45,9 @@ private:
         bool italic = false;
         bool underline = false;
         bool operator==(const CharacterState&) const = default;
+        friend size_t qHash(const CharacterState& c, size_t seed = 0) {
+            return qHashMulti(seed, c.font, c.halfPoints, c.colour, c.bold, c.italic, c.underline);
+        }
     };
 
     struct GroupState {
@@ -82,7 +88,8 @@ private:
     void showPicture();
 
     int codePage() const;
-    const RtfFontTable::Font* currentFont() const;
+    const QTextCharFormat& textFormat(const CharacterState& character);
+    const RtfFontTable::Font* fontOf(const CharacterState& character) const;
     CharacterState plainCharacter() const;
 
     RtfTokenizer m_tokens;
@@ -93,6 +100,7 @@ private:
     RtfPicture m_picture;
     std::vector<GroupState> m_stack;
     GroupState m_state;
+    QHash<CharacterState, QTextCharFormat> m_formats;
     CharacterState m_runCharacter;
     bool m_runFormatValid = false;
     int m_flatDepth = 0;

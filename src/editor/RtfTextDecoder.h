@@ -18,6 +18,7 @@ public:
     // The supported page `number` names, or Windows-1252.
     static int supportedCodePage(int number);
 
+    bool isSingleByte(int codePage) { return this->codePage(codePage).isSingleByte(); }
     void add(QByteArrayView bytes, int codePage);
     bool isEmpty() const { return m_pending.isEmpty() && m_decoded.isEmpty(); }
     // Everything added since the last call, decoded.

@@ -157,11 +157,8 @@ void RtfWriter::writeParagraph(const Paragraph& paragraph) {
 
 // Only what changed since the last run is written.
 void RtfWriter::writeCharFormat(const RtfCharFormat& format) {
-    const int font = fontIndex(format.family);
-    if (font != m_writtenFont) {
-        m_writtenFont = font;
-        m_body.word("f", font);
-    }
+    if (format.family != m_written.family)
+        m_body.word("f", fontIndex(format.family));
     if (format.halfPoints != m_written.halfPoints)
         m_body.word("fs", format.halfPoints);
     if (format.bold != m_written.bold)

@@ -63,6 +63,5 @@ private:
     int m_symbolFont = -1;
     // What a reader has at this point of the body: the RTF defaults at first.
     RtfCharFormat m_written;
-    int m_writtenFont = 0;
     Paragraph m_writtenParagraph;
 };
