@@ -3,7 +3,7 @@
 #include "RtfPicture.h"
 
 #include <QChar>
-#include <Qt>
+#include <qnamespace.h>
 
 #include <algorithm>
 #include <array>

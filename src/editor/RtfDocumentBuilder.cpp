@@ -15,6 +15,28 @@ bool isStructural(char16_t c) {
            c == QChar::ObjectReplacementCharacter || c == 0xFDD0 || c == 0xFDD1;
 }
 
+char16_t unitOf(QChar c) {
+    return c.unicode();
+}
+
+char16_t unitOf(char c) {
+    return static_cast<quint8>(c);
+}
+
+// Appends `text` to `out` without the characters that would change the
+// document's structure by themselves.
+template <typename View> void appendFiltered(QString& out, View text) {
+    const auto structural = [](auto c) { return isStructural(unitOf(c)); };
+    if (std::ranges::none_of(text, structural)) {
+        out.append(text);
+        return;
+    }
+    for (const auto c : text) {
+        if (!structural(c))
+            out.append(QChar(unitOf(c)));
+    }
+}
+
 } // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document)
@@ -25,36 +47,17 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document)
     m_cursor.beginEditBlock();
 }
 
-RtfDocumentBuilder::~RtfDocumentBuilder() {
-    finish(Paragraph());
-}
-
 void RtfDocumentBuilder::setCharFormat(const QTextCharFormat& format) {
     flushText();
     m_format = format;
 }
 
 void RtfDocumentBuilder::appendText(QStringView text) {
-    if (std::ranges::none_of(text, [](QChar c) { return isStructural(c.unicode()); })) {
-        m_text.append(text);
-        return;
-    }
-    for (const QChar c : text) {
-        if (!isStructural(c.unicode()))
-            m_text.append(c);
-    }
+    appendFiltered(m_text, text);
 }
 
 void RtfDocumentBuilder::appendLatin1(QLatin1StringView text) {
-    const auto structural = [](char c) { return isStructural(static_cast<quint8>(c)); };
-    if (std::ranges::none_of(text, structural)) {
-        m_text.append(text);
-        return;
-    }
-    for (const char c : text) {
-        if (!structural(c))
-            m_text.append(QLatin1Char(c));
-    }
+    appendFiltered(m_text, text);
 }
 
 void RtfDocumentBuilder::appendImage(const QImage& image, QSizeF displaySize) {
@@ -69,22 +72,19 @@ void RtfDocumentBuilder::appendImage(const QImage& image, QSizeF displaySize) {
     m_cursor.insertImage(format);
 }
 
-void RtfDocumentBuilder::endParagraph(const Paragraph& paragraph) {
+void RtfDocumentBuilder::endParagraph(const RtfParagraphFormat& paragraph) {
     flushText();
     openBlock();
     applyParagraph(paragraph);
     m_blockPending = true;
 }
 
-void RtfDocumentBuilder::finish(const Paragraph& lastParagraph) {
-    if (m_finished)
-        return;
+void RtfDocumentBuilder::finish(const RtfParagraphFormat& lastParagraph) {
     flushText();
     if (!m_blockPending)
         applyParagraph(lastParagraph);
     m_cursor.endEditBlock();
     m_document.setUndoRedoEnabled(m_undoWasEnabled);
-    m_finished = true;
 }
 
 void RtfDocumentBuilder::flushText() {
@@ -104,7 +104,7 @@ void RtfDocumentBuilder::openBlock() {
     m_blockPending = false;
 }
 
-void RtfDocumentBuilder::applyParagraph(const Paragraph& paragraph) {
+void RtfDocumentBuilder::applyParagraph(const RtfParagraphFormat& paragraph) {
     if (paragraph.alignment != Qt::AlignLeft) {
         QTextBlockFormat format;
         format.setAlignment(paragraph.alignment);

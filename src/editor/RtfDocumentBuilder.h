@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RtfParagraphFormat.h"
+
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -17,32 +19,23 @@ class QTextList;
 // frame separators, object replacement) are dropped.
 class RtfDocumentBuilder {
 public:
-    struct Paragraph {
-        Qt::Alignment alignment = Qt::AlignLeft;
-        bool bullet = false;
-        bool operator==(const Paragraph&) const = default;
-    };
-
-    // Empties `document` (text and resources), with undo off while it is built.
+    // Empties `document` (text and resources), with undo off until finish().
     explicit RtfDocumentBuilder(QTextDocument& document);
-    ~RtfDocumentBuilder();
-    RtfDocumentBuilder(const RtfDocumentBuilder&) = delete;
-    RtfDocumentBuilder& operator=(const RtfDocumentBuilder&) = delete;
 
     // The format of the text appended from now on.
     void setCharFormat(const QTextCharFormat& format);
     void appendText(QStringView text);
     void appendLatin1(QLatin1StringView text);
     void appendImage(const QImage& image, QSizeF displaySize);
-    void endParagraph(const Paragraph& paragraph);
+    void endParagraph(const RtfParagraphFormat& paragraph);
     // Gives the last paragraph its format unless a paragraph mark ended it,
-    // and hands the document back.
-    void finish(const Paragraph& lastParagraph);
+    // and hands the document back. Call it once, at the end.
+    void finish(const RtfParagraphFormat& lastParagraph);
 
 private:
     void flushText();
     void openBlock();
-    void applyParagraph(const Paragraph& paragraph);
+    void applyParagraph(const RtfParagraphFormat& paragraph);
 
     QTextDocument& m_document;
     QTextCursor m_cursor;
@@ -51,6 +44,5 @@ private:
     QTextList* m_list = nullptr;
     int m_imageCount = 0;
     bool m_blockPending = false;
-    bool m_finished = false;
     bool m_undoWasEnabled = true;
 };

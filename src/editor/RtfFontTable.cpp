@@ -61,6 +61,7 @@ void RtfFontTable::appendName(QStringView text) {
 void RtfFontTable::endEntry() {
     if (!m_entryOpen)
         return;
+    m_entry.name.removeIf([](QChar c) { return c.unicode() < 0x20; });
     m_entry.name = m_entry.name.trimmed();
     m_fonts.insert(m_entryNumber, std::exchange(m_entry, Font()));
     m_entryHasCodePage = false;

@@ -22,7 +22,8 @@ public:
     void setCharset(int charset);
     void setCodePage(int codePage);
     void appendName(QStringView text);
-    // The ';' after a name, or the end of the entry's group.
+    // The ';' after a name, or the end of the entry's group. Names keep no
+    // control characters and no spaces at either end.
     void endEntry();
 
     // The code page of the entry being read, for the bytes of its name.

@@ -95,7 +95,7 @@ void RtfPicture::appendBinary(QByteArrayView data) {
     m_data.append(data);
 }
 
-std::optional<RtfPicture::Shown> RtfPicture::take(qint64& pixelBudget) const {
+std::optional<RtfPicture::Shown> RtfPicture::shown(qint64& pixelBudget) const {
     const Decoded decoded = decode(pixelBudget);
     const QSizeF size(shownSide(m_goalWidth, decoded.size.width(), m_pixelWidth, m_scaleX),
                       shownSide(m_goalHeight, decoded.size.height(), m_pixelHeight, m_scaleY));

@@ -39,7 +39,7 @@ public:
     // The picture to show, or nothing when neither its data nor its size
     // can be used. Decoding spends pixels from `pixelBudget`; a picture
     // larger than what is left shows as a placeholder.
-    std::optional<Shown> take(qint64& pixelBudget) const;
+    std::optional<Shown> shown(qint64& pixelBudget) const;
 
 private:
     // The decoded pixels, or none; and the picture's size in pixels as its

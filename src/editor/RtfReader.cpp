@@ -6,8 +6,6 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 #include <utility>
 
 using Token = RtfTokenizer::Token;
@@ -201,7 +199,7 @@ void RtfReader::applyWord(const Word& word, int parameter, bool hasParameter) {
     switch (word.category) {
     case Category::Character:
     case Category::Paragraph:
-        applyCharacterWord(word, parameter, hasParameter);
+        applyPropertyWord(word, parameter, hasParameter);
         break;
     case Category::Text:
         applyTextWord(word, parameter);
@@ -222,7 +220,7 @@ void RtfReader::applyWord(const Word& word, int parameter, bool hasParameter) {
 }
 
 // Character and paragraph properties belong to the group, in any destination.
-void RtfReader::applyCharacterWord(const Word& word, int parameter, bool hasParameter) {
+void RtfReader::applyPropertyWord(const Word& word, int parameter, bool hasParameter) {
     CharacterState& character = m_state.character;
     const bool on = !hasParameter || parameter != 0;
     switch (word.op) {
@@ -511,11 +509,11 @@ void RtfReader::endParagraph() {
 void RtfReader::showPicture() {
     if (m_state.destination != Destination::Body)
         return;
-    const std::optional<RtfPicture::Shown> shown = m_picture.take(m_pixelBudget);
-    if (!shown)
+    const std::optional<RtfPicture::Shown> picture = m_picture.shown(m_pixelBudget);
+    if (!picture)
         return;
     beforeBodyContent();
-    m_builder.appendImage(shown->image, shown->displaySize);
+    m_builder.appendImage(picture->image, picture->displaySize);
 }
 
 // The code page of the 8-bit text being read: the font's, else the document's.

@@ -52,7 +52,7 @@ private:
 
     struct GroupState {
         CharacterState character;
-        RtfDocumentBuilder::Paragraph paragraph;
+        RtfParagraphFormat paragraph;
         Destination destination = Destination::Body;
         int unicodeSkip = 1;
     };
@@ -69,7 +69,7 @@ private:
     void controlWord(const RtfTokenizer::Token& token, bool groupStart, bool starred);
     void enterDestination(Destination target);
     void applyWord(const Word& word, int parameter, bool hasParameter);
-    void applyCharacterWord(const Word& word, int parameter, bool hasParameter);
+    void applyPropertyWord(const Word& word, int parameter, bool hasParameter);
     void applyTextWord(const Word& word, int parameter);
     void applyDocumentWord(const Word& word, int parameter);
     void applyTableWord(const Word& word, int parameter);

@@ -112,33 +112,34 @@ QByteArray RtfWriter::colourTable() const {
 
 // Every paragraph ends with \par, the last one too, as word processors write.
 void RtfWriter::writeBlock(const QTextBlock& block) {
-    Paragraph paragraph;
+    RtfParagraphFormat paragraph;
     paragraph.alignment = horizontalAlignment(block.blockFormat().alignment());
     paragraph.bullet = block.textList() != nullptr;
     if (paragraph != m_writtenParagraph)
         writeParagraph(paragraph);
-    if (paragraph.bullet) {
+    if (paragraph.bullet)
         m_body.raw("{\\pntext\\f" + std::to_string(symbolFont()) + "\\'B7\\tab}");
-    }
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        const QTextCharFormat format = fragment.charFormat();
-        if (format.isImageFormat()) {
-            for (qsizetype i = 0; i < fragment.length(); ++i)
-                writePicture(format.toImageFormat());
-            continue;
-        }
-        writeCharFormat(resolvedFormat(fragment.charFormatIndex(), format));
-        m_body.text(fragment.text());
-    }
-    if (block.length() == 1)
-        writeCharFormat(resolvedFormat(block.charFormatIndex(), block.charFormat())); // its height
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        writeFragment(it.fragment());
+    if (block.length() == 1) // an empty line: its format gives its height
+        writeCharFormat(resolvedFormat(block.charFormatIndex(), block.charFormat()));
     m_body.word("par");
     m_body.lineEnd();
 }
 
+void RtfWriter::writeFragment(const QTextFragment& fragment) {
+    const QTextCharFormat format = fragment.charFormat();
+    if (format.isImageFormat()) {
+        for (int i = 0; i < fragment.length(); ++i) // equal pictures side by side share one
+            writePicture(format.toImageFormat());
+        return;
+    }
+    writeCharFormat(resolvedFormat(fragment.charFormatIndex(), format));
+    m_body.text(fragment.text());
+}
+
 // \pard starts from left-aligned paragraphs without bullets.
-void RtfWriter::writeParagraph(const Paragraph& paragraph) {
+void RtfWriter::writeParagraph(const RtfParagraphFormat& paragraph) {
     m_body.word("pard");
     if (paragraph.alignment == Qt::AlignHCenter)
         m_body.word("qc");

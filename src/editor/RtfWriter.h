@@ -2,6 +2,7 @@
 
 #include "RtfCharFormat.h"
 #include "RtfOutput.h"
+#include "RtfParagraphFormat.h"
 #include "core/CodePage.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@
 class QTextBlock;
 class QTextCharFormat;
 class QTextDocument;
+class QTextFragment;
 class QTextImageFormat;
 
 // Writes a diary page as RTF: fonts, sizes in half points, bold, italic,
@@ -29,12 +31,6 @@ public:
     static QByteArray write(const QTextDocument& document);
 
 private:
-    struct Paragraph {
-        Qt::Alignment alignment = Qt::AlignLeft;
-        bool bullet = false;
-        bool operator==(const Paragraph&) const = default;
-    };
-
     explicit RtfWriter(const QTextDocument& document);
 
     QByteArray finish();
@@ -42,7 +38,8 @@ private:
     QByteArray colourTable() const;
 
     void writeBlock(const QTextBlock& block);
-    void writeParagraph(const Paragraph& paragraph);
+    void writeFragment(const QTextFragment& fragment);
+    void writeParagraph(const RtfParagraphFormat& paragraph);
     void writeCharFormat(const RtfCharFormat& format);
     void writePicture(const QTextImageFormat& format);
 
@@ -63,5 +60,5 @@ private:
     int m_symbolFont = -1;
     // What a reader has at this point of the body: the RTF defaults at first.
     RtfCharFormat m_written;
-    Paragraph m_writtenParagraph;
+    RtfParagraphFormat m_writtenParagraph;
 };

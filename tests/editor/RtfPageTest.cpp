@@ -367,6 +367,8 @@ right: "d"{Tahoma 24})"},
      "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue0;}\\cf1 r\\cf2 k\\cf0 a\\cf9 "
      "z}",
      R"("r"{Tahoma 24 #ff0000}"k"{Tahoma 24 #000000}"az"{Tahoma 24})"},
+    {"FontNamesLoseControlCharacters", "{\\rtf1{\\fonttbl{\\f0 \\tab\x01 Ar\x02ial ;}}x}",
+     R"("x"{Arial 24})"},
     {"UnknownFontIsTheDefaultOne", "{\\rtf1\\deff1{\\fonttbl{\\f1 Arial;}}\\f7 x}",
      R"("x"{Arial 24})"},
     // Destinations.
@@ -492,6 +494,18 @@ center: "Centered line"{Times New Roman 24}
 "Polish: łódź"{Arial CE 20}
 "Arabic: سلام"{Traditional Arabic 20}
 "Unicode: 日本П"{ＭＳ 明朝 20})"},
+    {"abiword_day.rtf", R"("Tuesday"{Liberation Serif 28 b #000000}
+"Plain, "{Liberation Serif 24 #000000}"bold"{Liberation Serif 24 b #000000}", "{Liberation Serif 24 #000000}"italic"{Liberation Serif 24 i #000000}", "{Liberation Serif 24 #000000}"underlined"{Liberation Serif 24 u #000000}" and "{Liberation Serif 24 #000000}"red"{Liberation Serif 24 #ff0000}" words."{Liberation Serif 24 #000000}
+center: "Centred: café, €, Ω, Привет, 日本"{Liberation Serif 24 #000000}
+right: "Right"{Liberation Serif 24 #000000}
+* "first item"{Liberation Serif 24 #000000}
+* "second item"{Liberation Serif 24 #000000}
+"Name<tab>Value"{Liberation Serif 24 #000000}
+"Tea<tab>3"{Liberation Serif 24 #000000}
+(empty Liberation Serif 24 #000000)
+"The end."{Liberation Serif 24 #000000}
+(empty Liberation Serif 24 #000000)
+(empty Liberation Serif 24 #000000))"},
     {"pictures.rtf", R"("PNG "{Arial 20}[image 4x2 #ff0000 shown 8x4]
 "JPEG "{Arial 20}[image 8x8 #0000fe shown 4x4]
 "DIB "{Arial 20}[image 3x2 #00ff00 shown 3x2]
