@@ -1,0 +1,44 @@
+#include "CWaitTask.h"
+
+#include "CWaitDlg.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+
+#include <thread>
+
+CWaitTask::CWaitTask(QWidget* owner, const QString& message, int maximum, int themeId)
+    : m_owner(owner), m_message(message), m_maximum(maximum), m_themeId(themeId) {}
+
+bool CWaitTask::Run(const Job& job) {
+    m_cancelled = false;
+    StartWaitWindow(m_owner, m_message, m_maximum, m_themeId);
+    QEventLoop loop;
+    QCoreApplication::instance()->installEventFilter(this);
+    std::thread worker([&] {
+        job(m_cancelled);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    QCoreApplication::instance()->removeEventFilter(this);
+    StopWaitWindow();
+    return !m_cancelled;
+}
+
+// While the job runs, input and requests to close a window are held back so
+// that nothing else starts; Escape asks the job to stop.
+bool CWaitTask::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Close && event->spontaneous()) {
+        event->ignore();
+        return true;
+    }
+    if (!event->isInputEvent())
+        return false;
+    const bool escape = event->type() == QEvent::KeyPress &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (escape && m_cancellable)
+        m_cancelled = true;
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+class QWidget;
+
+// Runs one long job on a worker thread while the "Please Wait..." window
+// shows its progress. The user-interface thread keeps painting meanwhile but
+// holds back the user's input; Escape cancels a job that allows it.
+class CWaitTask : public QObject {
+    Q_OBJECT
+
+public:
+    // The job reports its progress with SetWaitProgress and should return
+    // soon after `cancelled` becomes true.
+    using Job = std::function<void(const std::atomic<bool>& cancelled)>;
+
+    CWaitTask(QWidget* owner, const QString& message, int maximum, int themeId);
+
+    void SetCancellable(bool cancellable) { m_cancellable = cancellable; }
+    // Shows the wait window, runs the job to its end and closes the window.
+    // Returns false when the user cancelled the job.
+    bool Run(const Job& job);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_owner;
+    QString m_message;
+    int m_maximum;
+    int m_themeId;
+    bool m_cancellable = false;
+    std::atomic<bool> m_cancelled{false};
+};
