@@ -5,15 +5,16 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QWidget>
 
 #include <thread>
 
-CWaitTask::CWaitTask(QWidget* owner, const QString& message, int maximum, int themeId)
+CWaitTask::CWaitTask(QWidget& owner, const QString& message, int maximum, int themeId)
     : m_owner(owner), m_message(message), m_maximum(maximum), m_themeId(themeId) {}
 
 bool CWaitTask::Run(const Job& job) {
     m_cancelled = false;
-    StartWaitWindow(m_owner, m_message, m_maximum, m_themeId);
+    StartWaitWindow(&m_owner, m_message, m_maximum, m_themeId);
     QEventLoop loop;
     QCoreApplication::instance()->installEventFilter(this);
     std::thread worker([&] {
@@ -27,10 +28,13 @@ bool CWaitTask::Run(const Job& job) {
     return !m_cancelled;
 }
 
-// While the job runs, input and requests to close a window are held back so
-// that nothing else starts; Escape asks the job to stop.
-bool CWaitTask::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Close && event->spontaneous()) {
+// While the job runs, the owner's window takes no input and stays open, so
+// that nothing there starts meanwhile; Escape asks the job to stop.
+bool CWaitTask::eventFilter(QObject* watched, QEvent* event) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!widget || widget->window() != m_owner.window())
+        return false;
+    if (event->type() == QEvent::Close) {
         event->ignore();
         return true;
     }

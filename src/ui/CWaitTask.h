@@ -9,8 +9,10 @@
 class QWidget;
 
 // Runs one long job on a worker thread while the "Please Wait..." window
-// shows its progress. The user-interface thread keeps painting meanwhile but
-// holds back the user's input; Escape cancels a job that allows it.
+// shows its progress. The user-interface thread keeps running meanwhile, but
+// the owner's window takes no input and cannot be closed; Escape there
+// cancels a job that allows it. Other windows, such as an alarm that comes
+// due, work as usual.
 class CWaitTask : public QObject {
     Q_OBJECT
 
@@ -19,7 +21,7 @@ public:
     // soon after `cancelled` becomes true.
     using Job = std::function<void(const std::atomic<bool>& cancelled)>;
 
-    CWaitTask(QWidget* owner, const QString& message, int maximum, int themeId);
+    CWaitTask(QWidget& owner, const QString& message, int maximum, int themeId);
 
     void SetCancellable(bool cancellable) { m_cancellable = cancellable; }
     // Shows the wait window, runs the job to its end and closes the window.
@@ -30,7 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* m_owner;
+    QWidget& m_owner;
     QString m_message;
     int m_maximum;
     int m_themeId;

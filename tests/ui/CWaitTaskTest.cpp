@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ int shownProgress() {
 struct MainWindow {
     QWidget window;
     QPushButton* button = new QPushButton(QStringLiteral("Save"), &window);
-    CWaitTask task{&window, QStringLiteral("Searching in your diary..."), 100, 5};
+    CWaitTask task{window, QStringLiteral("Searching in your diary..."), 100, 5};
 
     MainWindow() {
         window.show();
@@ -67,19 +68,47 @@ TEST(CWaitTask, RunsTheJobOnAWorkerWhileTheWindowShowsItsProgress) {
     EXPECT_EQ(shownProgress(), -1) << "the window is closed after the job";
 }
 
-TEST(CWaitTask, EscapeCancelsACancellableJobAndInputIsHeldBack) {
+// First the user clicks in the owner and uses another window; once the job
+// has seen that, they try to close the owner and press Escape in it.
+TEST(CWaitTask, EscapeCancelsACancellableJobAndTheOwnerTakesNoInput) {
     MainWindow main;
     main.task.SetCancellable(true);
-    int clicks = 0;
+    QPushButton otherWindow(QStringLiteral("Stop alarm"));
+    otherWindow.show();
+    std::atomic<int> clicks{0};
+    std::atomic<int> otherClicks{0};
     QObject::connect(main.button, &QPushButton::clicked, [&] { ++clicks; });
+    QObject::connect(&otherWindow, &QPushButton::clicked, [&] { ++otherClicks; });
     main.during([&] {
         QTest::mouseClick(main.button, Qt::LeftButton);
+        QTest::keyClick(&otherWindow, Qt::Key_Escape);
+        QTest::mouseClick(&otherWindow, Qt::LeftButton);
+    });
+    std::atomic<bool> firstPartSeen{false};
+    bool stillOpen = false;
+    QTimer secondPart;
+    QObject::connect(&secondPart, &QTimer::timeout, [&] {
+        if (!firstPartSeen)
+            return;
+        secondPart.stop();
+        main.window.windowHandle()->close();
+        stillOpen = main.window.isVisible();
         QTest::keyClick(main.button, Qt::Key_Escape);
     });
-    const bool finished = main.task.Run(
-        [](const std::atomic<bool>& cancelled) { waitOnWorker([&] { return cancelled.load(); }); });
+    secondPart.start(1);
+
+    bool cancelledEarly = true;
+    const bool finished = main.task.Run([&](const std::atomic<bool>& cancelled) {
+        waitOnWorker([&] { return otherClicks > 0; });
+        cancelledEarly = cancelled;
+        firstPartSeen = true;
+        waitOnWorker([&] { return cancelled.load(); });
+    });
     EXPECT_FALSE(finished);
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(otherClicks, 1) << "other windows keep their input";
+    EXPECT_FALSE(cancelledEarly) << "Escape in another window does not cancel";
+    EXPECT_TRUE(stillOpen);
 }
 
 TEST(CWaitTask, EscapeDoesNotCancelOtherJobs) {
