@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,8 +48,8 @@ CMacButton* closeButtonOf(const CSkinDialog& dialog) {
     return dialog.ClientArea()->findChild<CMacButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// Compares a block of the image with rows of D (100,100,100), L (200,200,200)
-// and ? (not checked).
+// Compares a block of the image with rows of D (100,100,100), L (200,200,200),
+// W (white) and ? (not checked).
 void expectBlock(const QImage& image, QPoint origin, const std::vector<std::string>& rows,
                  const char* where) {
     for (size_t y = 0; y < rows.size(); ++y) {
@@ -57,13 +58,30 @@ void expectBlock(const QImage& image, QPoint origin, const std::vector<std::stri
             if (code == '?')
                 continue;
             const QPoint at = origin + QPoint(int(x), int(y));
-            EXPECT_EQ(image.pixelColor(at), code == 'D' ? Dark : Light)
+            const QColor expected = code == 'D' ? Dark : code == 'L' ? Light : QColor(Qt::white);
+            EXPECT_EQ(image.pixelColor(at), expected)
                 << where << " at (" << at.x() << ", " << at.y() << ")";
         }
     }
 }
 
 } // namespace
+
+TEST(CSkinDialog, PaintSkinFrameDrawsRingsAndBevelsAroundTheWindow) {
+    QImage image(20, 12, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CSkinDialog::PaintSkinFrame(painter, image.size());
+    painter.end();
+    expectBlock(image, {0, 0},
+                {"DDDDDDD", "DLLDDLL", "DLDDLDD", "DDDLDWW", "DDLDWWW", "DLDWWWW", "DLDWWWW"},
+                "top left");
+    expectBlock(image, {13, 0},
+                {"DDDDDDD", "LLDDLLD", "DDLDDLD", "WWDLDDD", "WWWDLDD", "WWWWDLD", "WWWWDLD"},
+                "top right");
+    expectBlock(image, {0, 9},
+                {"DLDDDDDDDDDDDDDDDDLD", "DLLLLLLLLLLLLLLLLLLD", "DDDDDDDDDDDDDDDDDDDD"}, "bottom");
+}
 
 TEST(CSkinDialog, PaintsThreeFrameLinesAndCornerBevels) {
     SizedDialog dialog(QSize(200, 100));

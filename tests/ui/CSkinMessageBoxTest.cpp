@@ -34,10 +34,26 @@ struct ShownBox {
     int lineHeight() const { return QFontMetrics(box.NormalFont()).height(); }
 };
 
-// Answers the next modal box with a key press once its loop runs.
-void pressInNextModalBox(Qt::Key key) {
-    QTimer::singleShot(0, [key] { QTest::keyClick(QApplication::activeModalWidget(), key); });
-}
+// While it lives, presses `key` in the first modal window that opens and
+// remembers that one did.
+class ModalKeyPress {
+public:
+    explicit ModalKeyPress(Qt::Key key) {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, key] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                m_pressed = true;
+                QTest::keyClick(modal, key);
+            }
+        });
+        m_timer.start(0);
+    }
+    bool pressed() const { return m_pressed; }
+
+private:
+    QTimer m_timer;
+    bool m_pressed = false;
+};
 
 } // namespace
 
@@ -134,22 +150,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AnswerCase>& param) { return std::string(param.param.name); });
 
 TEST(AskSkinYesNo, EscapeAnswersNo) {
-    pressInNextModalBox(Qt::Key_Escape);
+    const ModalKeyPress escape(Qt::Key_Escape);
     EXPECT_FALSE(AskSkinYesNo(QStringLiteral("Search again from begin?"), 5));
+    EXPECT_TRUE(escape.pressed());
 }
 
 TEST(AskSkinYesNo, EnterAnswersYes) {
-    pressInNextModalBox(Qt::Key_Return);
+    const ModalKeyPress enter(Qt::Key_Return);
     EXPECT_TRUE(AskSkinYesNo(QStringLiteral("Search again from begin?"), 7));
+    EXPECT_TRUE(enter.pressed());
 }
 
 TEST(ScriptedAnswers, AnswerBoxesInTurnWithoutShowingThemAndKeepTheirTexts) {
+    const ModalKeyPress watch(Qt::Key_Escape); // closes any window that opens
     CSkinMessageBox::SetNextAnswers({true, false, true, true});
     EXPECT_TRUE(AskSkinYesNo(QStringLiteral("first?"), 5));
     EXPECT_FALSE(AskSkinYesNo(QStringLiteral("second?"), 5));
     ShowSkinMessage(QStringLiteral("Not found!"), 5);
     ShowMessage(QStringLiteral("parameter error"), nullptr);
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
     EXPECT_EQ(CSkinMessageBox::AnsweredTexts(),
               (QStringList{"first?", "second?", "Not found!", "parameter error"}));
 
@@ -157,4 +175,5 @@ TEST(ScriptedAnswers, AnswerBoxesInTurnWithoutShowingThemAndKeepTheirTexts) {
     EXPECT_TRUE(CSkinMessageBox::AnsweredTexts().isEmpty());
     EXPECT_FALSE(AskSkinYesNo(QStringLiteral("third?"), 5));
     EXPECT_EQ(CSkinMessageBox::AnsweredTexts(), QStringList{"third?"});
+    EXPECT_FALSE(watch.pressed()) << "a window was shown";
 }
