@@ -37,6 +37,9 @@ public:
         iconv(m_handle, nullptr, nullptr, nullptr, nullptr);
         const bool failed = iconv(m_handle, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1);
         m_incomplete = failed && errno == EINVAL;
+        // Pages with combining marks (1255, 1258) hold a character back
+        // until they know what follows: ask for it at the end.
+        iconv(m_handle, nullptr, nullptr, &out, &outLeft);
         input = input.last(static_cast<qsizetype>(inLeft));
         output.truncate(output.size() - static_cast<qsizetype>(outLeft));
         return output;

@@ -31,3 +31,10 @@ TEST(CodePage, UnknownNumberFallsBackToWindows1252) {
     EXPECT_EQ(page.number(), CodePage::Windows1252);
     EXPECT_EQ(page.decode("\x80"), QStringLiteral("\u20ac"));
 }
+
+TEST(CodePage, PagesWithCombiningMarksGiveEveryCharacter) {
+    // Hebrew alef and Vietnamese a-breve, which iconv holds back until flushed.
+    EXPECT_EQ(CodePage(1255).decode("\xE0"), QStringLiteral("\u05d0"));
+    EXPECT_EQ(CodePage(1258).decode("\xE3"), QStringLiteral("\u0103"));
+    EXPECT_EQ(CodePage(1255).encode(U'\u05d0'), QByteArray("\xE0"));
+}
