@@ -99,7 +99,7 @@ TEST_F(AlarmPanel, ControlsSitAtTheirTemplateRectanglesInsideTheGroup) {
         {"removeAlarm", {101, 21, 18, 21}}, {"alarmList", {3, 48, 74, 82}},
         {"browseMedia", {125, 21, 18, 21}}, {"playMedia", {144, 21, 18, 21}},
         {"mediaText", {5, 132, 206, 16}},   {"alarmNote", {80, 65, 129, 65}},
-        {"beepOnly", {83, 46, 63, 18}},     {"alarmActive", {153, 46, 51, 18}},
+        {"beepOnly", {83, 46, 69, 18}},     {"alarmActive", {153, 46, 51, 18}},
     };
     EXPECT_EQ(panel.size(), QSize(215, 152));
     EXPECT_EQ(panel.title(), u"Alarm Set"_s);

@@ -26,7 +26,9 @@ constexpr QRect BrowseUnits(299, 27, 12, 12);
 constexpr QRect PlayUnits(312, 27, 12, 12);
 constexpr QRect MediaTextUnits(219, 90, 137, 9);
 constexpr QRect NoteUnits(269, 52, 86, 37);
-constexpr QRect BeepOnlyUnits(271, 41, 42, 10);
+// Four units wider than the Windows layout: the label's stand-in font is wider
+// than "Tahoma", and the box still ends before "Active".
+constexpr QRect BeepOnlyUnits(271, 41, 46, 10);
 constexpr QRect ActiveUnits(318, 41, 34, 10);
 
 constexpr int AddAlarmIcon = 179;
