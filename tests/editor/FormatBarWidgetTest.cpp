@@ -351,6 +351,12 @@ TEST_F(FormatBarTest, FindButtonAndF3AskAgainInTheBarsTheme) {
     CSkinMessageBox::SetNextAnswers({false});
     QTest::keyClick(editor.viewport(), Qt::Key_F3, Qt::ControlModifier);
     EXPECT_EQ(CSkinMessageBox::AnsweredTexts(), QStringList{"Search again from begin?"});
+
+    // A hidden bar (the recorder page is shown) leaves F3 alone.
+    bar.hide();
+    CSkinMessageBox::SetNextAnswers({true});
+    QTest::keyClick(editor.viewport(), Qt::Key_F3);
+    EXPECT_TRUE(CSkinMessageBox::AnsweredTexts().isEmpty());
 }
 
 TEST_F(FormatBarTest, SearchAllSendsTheWords) {

@@ -71,9 +71,9 @@ bool CPictureResizer::MousePress(const QMouseEvent& event) {
         return true;
     }
     // A press on a picture that is already selected may start dragging it
-    // away, which the editor does.
+    // away, and a press with Shift extends the selection, as the editor does.
     const auto picture = pictureAt(point);
-    if (!picture || !SelectedPictureRect().isEmpty())
+    if (!picture || !SelectedPictureRect().isEmpty() || event.modifiers() != Qt::NoModifier)
         return false;
     selectPicture(*picture);
     return true;
