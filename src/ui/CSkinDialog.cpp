@@ -65,8 +65,13 @@ void CSkinDialog::OnInitDialog() {
     setWindowIcon(m_smallIcon);
     applyFace();
     layoutClientArea();
-    const int right = m_client->width();
+    createCaption(m_client->width());
+    createCloseButton(m_client->width());
+}
 
+// The strip with the icon and the title, which leaves room for the close
+// button; mouse presses on the title and icon reach the strip.
+void CSkinDialog::createCaption(int right) {
     m_caption = new CSkinCaption(m_client);
     m_caption->ShowGradientOf(m_themeId);
 
@@ -77,18 +82,20 @@ void CSkinDialog::OnInitDialog() {
     m_title->SetTransparent(true);
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_closeButton = new CMacButton(m_client);
-    m_closeButton->setGeometry(GdiPainter::gdiRect(right - 21, 3, right - 3, 21));
-    m_closeButton->SetTheme(m_themeId);
-    m_closeButton->SetIcon(ResourceIcon(CloseIconId));
-    // The caption's button is not part of the dialog's tab order.
-    m_closeButton->setFocusPolicy(Qt::NoFocus);
-    connect(m_closeButton, &CMacButton::clicked, this, &QDialog::reject);
+    auto* captionIcon = new CSkinLabel(QString(), m_caption);
+    captionIcon->setGeometry(GdiPainter::gdiRect(4, 4, 20, 20));
+    captionIcon->SetIcon(m_smallIcon, 16, 16);
+    captionIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
-    m_captionIcon = new CSkinLabel(QString(), m_caption);
-    m_captionIcon->setGeometry(GdiPainter::gdiRect(4, 4, 20, 20));
-    m_captionIcon->SetIcon(m_smallIcon, 16, 16);
-    m_captionIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+void CSkinDialog::createCloseButton(int right) {
+    auto* closeButton = new CMacButton(m_client);
+    closeButton->setGeometry(GdiPainter::gdiRect(right - 21, 3, right - 3, 21));
+    closeButton->SetTheme(m_themeId);
+    closeButton->SetIcon(ResourceIcon(CloseIconId));
+    // The caption's button is not part of the dialog's tab order.
+    closeButton->setFocusPolicy(Qt::NoFocus);
+    connect(closeButton, &CMacButton::clicked, this, &QDialog::reject);
 }
 
 void CSkinDialog::ApplyTheme(int themeId) {

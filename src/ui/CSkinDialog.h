@@ -4,9 +4,9 @@
 #include <QFont>
 #include <QIcon>
 
-class CMacButton;
 class CSkinCaption;
 class CSkinLabel;
+class QPainter;
 
 // The base of every pop-up dialog: a frameless window with a painted
 // three-line frame, a caption strip with the application icon, the bold
@@ -62,6 +62,8 @@ protected:
 private:
     void applyFace();
     void layoutClientArea();
+    void createCaption(int right);
+    void createCloseButton(int right);
     void refreshTitle();
 
     int m_themeId;
@@ -71,7 +73,5 @@ private:
     QWidget* m_client;
     CSkinCaption* m_caption = nullptr;
     CSkinLabel* m_title = nullptr;
-    CSkinLabel* m_captionIcon = nullptr;
-    CMacButton* m_closeButton = nullptr;
     bool m_initialised = false;
 };

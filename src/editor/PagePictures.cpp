@@ -1,0 +1,65 @@
+#include "PagePictures.h"
+
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <QUuid>
+#include <QVariant>
+
+QString PagePictures::AddResource(QTextDocument& document, const QImage& image) {
+    const QString name = QStringLiteral("orendel-picture-%1")
+                             .arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    return name;
+}
+
+void PagePictures::Insert(QTextCursor& cursor, const QImage& image) {
+    QTextImageFormat format;
+    format.setName(AddResource(*cursor.document(), image));
+    format.setWidth(image.width());
+    format.setHeight(image.height());
+    cursor.insertImage(format);
+}
+
+std::optional<QTextImageFormat> PagePictures::FormatAt(const QTextDocument& document,
+                                                       int position) {
+    if (document.characterAt(position) != QChar::ObjectReplacementCharacter)
+        return std::nullopt;
+    const QTextBlock block = document.findBlock(position);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.contains(position))
+            continue;
+        const QTextCharFormat format = fragment.charFormat();
+        if (!format.isImageFormat())
+            return std::nullopt;
+        return format.toImageFormat();
+    }
+    return std::nullopt;
+}
+
+QImage PagePictures::ImageOf(const QTextDocument& document, const QTextImageFormat& format) {
+    const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
+    if (resource.typeId() == QMetaType::QByteArray)
+        return QImage::fromData(resource.toByteArray());
+    if (resource.typeId() == QMetaType::QPixmap)
+        return resource.value<QPixmap>().toImage();
+    return resource.value<QImage>();
+}
+
+QSizeF PagePictures::DisplaySize(const QTextDocument& document, const QTextImageFormat& format) {
+    const double width = format.hasProperty(QTextFormat::ImageWidth) ? format.width() : 0;
+    const double height = format.hasProperty(QTextFormat::ImageHeight) ? format.height() : 0;
+    if (width > 0 && height > 0)
+        return {width, height};
+    const QImage image = ImageOf(document, format);
+    if (image.isNull())
+        return {width, height};
+    if (width > 0)
+        return {width, width * image.height() / image.width()};
+    if (height > 0)
+        return {height * image.width() / image.height(), height};
+    return image.size();
+}

@@ -1,0 +1,43 @@
+#include "PictureFile.h"
+
+#include "CDib.h"
+#include "core/SafeFile.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+Result<QImage> PictureFile::Load(const QString& path) {
+    const Result<QByteArray> bytes = SafeFile::read(path, MaxFileSize);
+    if (!bytes)
+        return Result<QImage>::failure(bytes.error());
+    Result<QImage> image =
+        bytes.value().startsWith("BM") ? decodeBmp(bytes.value()) : decodeOther(bytes.value());
+    if (!image) {
+        return Result<QImage>::failure(
+            QStringLiteral("Could not load \"%1\": %2").arg(path, image.error()));
+    }
+    return image;
+}
+
+Result<QImage> PictureFile::decodeBmp(const QByteArray& bytes) {
+    CDib dib;
+    Status status = dib.loadFromBytes(bytes);
+    if (status)
+        status = dib.CreateDeviceBitmap();
+    if (!status)
+        return Result<QImage>::failure(status.error());
+    return Result<QImage>::success(dib.deviceBitmap());
+}
+
+Result<QImage> PictureFile::decodeOther(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return Result<QImage>::failure(
+            QStringLiteral("The file is not a BMP, PNG or JPEG picture (%1).")
+                .arg(reader.errorString()));
+    }
+    return Result<QImage>::success(image);
+}
