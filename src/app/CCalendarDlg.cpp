@@ -355,6 +355,7 @@ void CCalendarDlg::LoadDay() {
         return;
     m_currentDayKey = key;
     loadDiaryPage();
+    m_formatBar->SyncWithSelection();
     m_alarmPanel->clearForNewDay();
     const Status alarms = m_alarmPanel->loadDay(m_dayStore, m_currentDayKey);
     if (!alarms)

@@ -13,6 +13,9 @@ for tool in Xvfb xdotool xclip python3; do
 done
 
 work="$(mktemp -d)"
+# A user name of its own, so that a copy of Orendel the developer runs does
+# not count as the running copy.
+export USER="orendel-e2e-$$"
 data="$work/User"
 password="Secret-7"
 display=":$((90 + RANDOM % 100))"
