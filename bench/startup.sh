@@ -6,8 +6,12 @@ program="$(readlink -f "$1")"
 runs="${2:-10}"
 work="$(mktemp -d)"
 export USER="orendel-bench-$$"
-display=":$((190 + RANDOM % 50))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The first display number that no X server holds.
+for number in $(seq 90 400); do
+  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
+done
+display=":$number"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY="$display"
@@ -18,7 +22,11 @@ for _ in $(seq "$runs"); do
   start=$(date +%s%N)
   "$program" --data-dir "$work/User" >/dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --name '^Orendal - Login$' >/dev/null 2>&1; do sleep 0.005; done
+  deadline=$(( start + 10000000000 ))
+  until xdotool search --onlyvisible --name '^Orendal - Login$' >/dev/null 2>&1; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || { echo "no login window within 10 s" >&2; exit 1; }
+    sleep 0.005
+  done
   end=$(date +%s%N)
   kill "$pid"; wait "$pid" 2>/dev/null || true
   times+=($(( (end - start) / 1000000 )))

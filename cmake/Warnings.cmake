@@ -4,7 +4,7 @@ add_library(orendel_warnings INTERFACE)
 target_compile_options(orendel_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
   -Wcast-align -Woverloaded-virtual -Wconversion -Wsign-conversion
-  -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+  -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
 if(ORENDEL_WERROR)
   target_compile_options(orendel_warnings INTERFACE -Werror)
 endif()

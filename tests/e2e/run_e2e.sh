@@ -18,7 +18,11 @@ work="$(mktemp -d)"
 export USER="orendel-e2e-$$"
 data="$work/User"
 password="Secret-7"
-display=":$((90 + RANDOM % 100))"
+# The first display number that no X server holds.
+for number in $(seq 90 400); do
+  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
+done
+display=":$number"
 pids=()
 
 cleanup() {
@@ -35,7 +39,7 @@ fail() {
   exit 1
 }
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
