@@ -61,7 +61,7 @@ void CSoundPage::buildLevel() {
     const int deleteRight = m_buttons[Delete - Play]->geometry().right() + 1;
     // The caption stands just left of the bar, clear of the Delete button.
     auto* caption = new QLabel(QStringLiteral("Mic Indicator:"), this);
-    caption->setGeometry(deleteRight + 120 - 68, 8, 66, 17);
+    caption->setGeometry(deleteRight + 120 - 82, 8, 80, 17);
     m_level = new CProgressBar(this);
     m_level->setGeometry(deleteRight + 120, 8, 200, 17);
     m_level->SetColor(LevelColour);
