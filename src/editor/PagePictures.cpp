@@ -54,8 +54,13 @@ QSizeF PagePictures::DisplaySize(const QTextDocument& document, const QTextImage
     const double height = format.hasProperty(QTextFormat::ImageHeight) ? format.height() : 0;
     if (width > 0 && height > 0)
         return {width, height};
-    const QImage image = ImageOf(document, format);
-    if (image.isNull())
+    return DisplaySize(format, ImageOf(document, format));
+}
+
+QSizeF PagePictures::DisplaySize(const QTextImageFormat& format, const QImage& image) {
+    const double width = format.hasProperty(QTextFormat::ImageWidth) ? format.width() : 0;
+    const double height = format.hasProperty(QTextFormat::ImageHeight) ? format.height() : 0;
+    if ((width > 0 && height > 0) || image.isNull())
         return {width, height};
     if (width > 0)
         return {width, width * image.height() / image.width()};

@@ -29,4 +29,6 @@ public:
     // The size the picture is shown at: the format's, completed from the
     // picture's own proportions where it leaves a side open.
     static QSizeF DisplaySize(const QTextDocument& document, const QTextImageFormat& format);
+    // The same for a picture already at hand (a null one leaves the format's sides).
+    static QSizeF DisplaySize(const QTextImageFormat& format, const QImage& image);
 };

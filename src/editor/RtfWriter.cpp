@@ -1,13 +1,12 @@
 #include "RtfWriter.h"
 
+#include "PagePictures.h"
+
 #include <QBuffer>
-#include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextList>
-#include <QUrl>
-#include <QVariant>
 
 #include <cmath>
 #include <string>
@@ -30,19 +29,6 @@ int twips(double pixels) {
     return static_cast<int>(std::lround(pixels * TwipsPerPixel));
 }
 
-// The size a picture is shown at: the format's, completed from the
-// picture's own proportions where it gives only one side.
-QSizeF displaySizeOf(const QTextImageFormat& format, const QImage& image) {
-    const double width = format.hasProperty(QTextFormat::ImageWidth) ? format.width() : 0;
-    const double height = format.hasProperty(QTextFormat::ImageHeight) ? format.height() : 0;
-    if (width > 0 && height > 0)
-        return {width, height};
-    if (width > 0)
-        return {width, width * image.height() / image.width()};
-    if (height > 0)
-        return {height * image.width() / image.height(), height};
-    return image.size();
-}
 
 QByteArray pngOf(const QImage& image) {
     QByteArray png;
@@ -176,10 +162,10 @@ void RtfWriter::writeCharFormat(const RtfCharFormat& format) {
 // \picw and \pich give the PNG's pixels, \picwgoal and \pichgoal the size
 // it is shown at.
 void RtfWriter::writePicture(const QTextImageFormat& format) {
-    const QImage image = imageOf(format);
+    const QImage image = PagePictures::ImageOf(m_document, format);
     if (image.isNull())
         return;
-    const QSizeF shown = displaySizeOf(format, image);
+    const QSizeF shown = PagePictures::DisplaySize(format, image);
     m_body.raw("{");
     m_body.word("pict");
     m_body.word("pngblip");
@@ -190,16 +176,6 @@ void RtfWriter::writePicture(const QTextImageFormat& format) {
     m_body.lineEnd();
     m_body.hex(pngOf(image));
     m_body.raw("}");
-}
-
-QImage RtfWriter::imageOf(const QTextImageFormat& format) const {
-    const QVariant resource =
-        m_document.resource(QTextDocument::ImageResource, QUrl(format.name()));
-    if (resource.typeId() == QMetaType::QByteArray)
-        return QImage::fromData(resource.toByteArray());
-    if (resource.typeId() == QMetaType::QPixmap)
-        return resource.value<QPixmap>().toImage();
-    return resource.value<QImage>();
 }
 
 const RtfCharFormat& RtfWriter::resolvedFormat(int index, const QTextCharFormat& format) {

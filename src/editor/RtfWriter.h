@@ -43,7 +43,6 @@ private:
     void writeCharFormat(const RtfCharFormat& format);
     void writePicture(const QTextImageFormat& format);
 
-    QImage imageOf(const QTextImageFormat& format) const;
     const RtfCharFormat& resolvedFormat(int index, const QTextCharFormat& format);
     int fontIndex(const QString& family);
     int colourIndex(const std::optional<QRgb>& colour);
