@@ -58,7 +58,6 @@ constexpr int PictureButtonSize = 22;
 // The clock group is 88 dialog units wide.
 constexpr int ClockGroupWidth = 132;
 const QRect AlarmPanelRect(324, 26, 215, 152);
-const QColor InactiveTitle(100, 100, 100);
 const QColor HandColour(130, 130, 130);
 
 const QString ExitQuestion =
@@ -66,10 +65,6 @@ const QString ExitQuestion =
 
 QString clockText(const QDateTime& now) {
     return QLocale::c().toString(now, QStringLiteral("MMM dd, yyyy HH:mm:ss"));
-}
-
-QColor activeTitleColour(int themeId) {
-    return themeId == 6 ? QColor(240, 240, 255) : QColor(0, 0, 0);
 }
 
 } // namespace
@@ -472,8 +467,8 @@ void CCalendarDlg::ApplyTheme(int themeId) {
 }
 
 void CCalendarDlg::refreshTitleColour() {
-    const QColor colour = isActiveWindow() ? activeTitleColour(m_settings.themeId) : InactiveTitle;
-    m_title->SetColors(colour, QColor(0, 0, 0));
+    m_title->SetColors(CSkinDialog::TitleColor(m_settings.themeId, isActiveWindow()),
+                       QColor(0, 0, 0));
     m_title->SetText(AppIdentifier);
 }
 

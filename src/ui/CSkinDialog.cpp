@@ -34,10 +34,6 @@ QFont tahoma(int pixelSize, QFont::Weight weight) {
     return font;
 }
 
-QColor activeTitleColor(int themeId) {
-    return themeId == 6 ? QColor(240, 240, 255) : QColor(0, 0, 0);
-}
-
 } // namespace
 
 CSkinDialog::CSkinDialog(QWidget* parent)
@@ -120,12 +116,16 @@ void CSkinDialog::applyFace() {
     setPalette(palette);
 }
 
-// The title in the theme's colour while the dialog is active, grey otherwise.
+QColor CSkinDialog::TitleColor(int themeId, bool active) {
+    if (!active)
+        return InactiveTitle;
+    return themeId == 6 ? QColor(240, 240, 255) : QColor(0, 0, 0);
+}
+
 void CSkinDialog::refreshTitle() {
     if (!m_title)
         return;
-    const QColor color = isActiveWindow() ? activeTitleColor(m_themeId) : InactiveTitle;
-    m_title->SetColors(color, QColor(0, 0, 0));
+    m_title->SetColors(TitleColor(m_themeId, isActiveWindow()), QColor(0, 0, 0));
     m_title->SetText(windowTitle());
 }
 

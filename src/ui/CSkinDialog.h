@@ -47,6 +47,9 @@ public:
     // Rounds the window's top corners with a mask, except on systems that
     // keep windows rectangular.
     static void SetRoundedRegion(QWidget& window);
+    // The caption title's colour: the theme's while the window is active,
+    // grey otherwise.
+    static QColor TitleColor(int themeId, bool active);
 
 protected:
     virtual void OnInitDialog();
