@@ -5,7 +5,6 @@
 #include "CMonthCalendar.h"
 #include "CSoundPage.h"
 #include "CTrayIcon.h"
-#include "WaitCursor.h"
 
 #include "alarms/widgets/CAlarmPanel.h"
 #include "core/AppIdentifier.h"
@@ -27,6 +26,7 @@
 #include "ui/NMacBtnGroup.h"
 #include "ui/ResourceIcon.h"
 #include "ui/ThemePalette.h"
+#include "ui/WaitCursor.h"
 
 #include <QCloseEvent>
 #include <QDateTime>

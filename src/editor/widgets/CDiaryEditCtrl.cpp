@@ -8,10 +8,10 @@
 #include "ui/CIconMenu.h"
 #include "ui/CSkinMessageBox.h"
 #include "ui/ThemePalette.h"
+#include "ui/WaitCursor.h"
 
 #include <QContextMenuEvent>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextList>
@@ -45,11 +45,10 @@ CDiaryEditCtrl::CDiaryEditCtrl(QWidget* parent)
 }
 
 void CDiaryEditCtrl::StreamInRtf(const QByteArray& bytes) {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     leaveForeignPage();
     RtfReader::read(bytes, *document());
     moveCursor(QTextCursor::Start);
-    QGuiApplication::restoreOverrideCursor();
 }
 
 QByteArray CDiaryEditCtrl::StreamOutRtf() const {
