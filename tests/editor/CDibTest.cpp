@@ -25,6 +25,14 @@ QImage decoded(const QByteArray& bytes) {
     return dib.deviceBitmap();
 }
 
+// The one-row picture `bmp` decodes to exactly the colours `expected`.
+void expectRow(const BmpBuilder& bmp, const QList<QRgb>& expected) {
+    const QImage image = decoded(bmp.build());
+    ASSERT_EQ(image.size(), QSize(static_cast<int>(expected.size()), 1));
+    for (int x = 0; x < image.width(); ++x)
+        EXPECT_EQ(image.pixel(x, 0), expected[x]) << x;
+}
+
 void expectSameImage(const QImage& actual, const QImage& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     const QImage reference = expected.convertToFormat(QImage::Format_RGB32);
@@ -263,10 +271,7 @@ TEST(CDib, IndexedPixelsAreReadHighBitsFirst) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QImage image = decoded(c.bmp.build());
-        ASSERT_EQ(image.size(), QSize(static_cast<int>(c.expected.size()), 1));
-        for (int x = 0; x < image.width(); ++x)
-            EXPECT_EQ(image.pixel(x, 0), c.expected[x]) << x;
+        expectRow(c.bmp, c.expected);
     }
 }
 
@@ -307,10 +312,7 @@ TEST(CDib, SixteenAndThirtyTwoBitPixelsFollowTheirMasks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QImage image = decoded(c.bmp.build());
-        ASSERT_EQ(image.size(), QSize(static_cast<int>(c.expected.size()), 1));
-        for (int x = 0; x < image.width(); ++x)
-            EXPECT_EQ(image.pixel(x, 0), c.expected[x]) << x;
+        expectRow(c.bmp, c.expected);
     }
 }
 
