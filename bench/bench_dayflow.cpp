@@ -2,13 +2,13 @@
 // save the day being left, load the day chosen, refresh the marks) between
 // two days that hold pages of about 8 KB of text, or of about 1 MB of text
 // with two pictures; and opening the login window up to its first paint.
-#include "app/CCalendarDlg.h"
-#include "app/CMonthCalendar.h"
+#include "app/MainWindow.h"
+#include "app/MonthCalendar.h"
 #include "editor/RtfWriter.h"
 #include "platform/ShellOpener.h"
 #include "records/DayFile.h"
 #include "records/DayKey.h"
-#include "security/widgets/CLoginDlg.h"
+#include "security/widgets/LoginDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +20,8 @@
 #include <QUrl>
 
 #include <benchmark/benchmark.h>
+
+using namespace orendel;
 
 namespace {
 
@@ -60,13 +62,13 @@ void DayFlow(benchmark::State& state, qsizetype textBytes, int pictures) {
     const QString store = dir.path() + QLatin1Char('/');
     const QByteArray body = page(textBytes, pictures);
     for (QDate day : {DayA, DayB})
-        WrapDayFile(DayFilePath(store, MakeDayKey(day.year(), day.month(), day.day()), DiaryExtension),
+        wrapDayFile(dayFilePath(store, makeDayKey(day.year(), day.month(), day.day()), DiaryExtension),
                     body, Password);
     NoShell shell;
-    CCalendarDlg window(store, Password, shell, QUrl(), false);
+    MainWindow window(store, Password, shell, QUrl(), false);
     bool onA = false;
     for (auto _ : state) {
-        window.Calendar()->setSelectedDate(onA ? DayB : DayA);
+        window.calendar()->setSelectedDate(onA ? DayB : DayA);
         onA = !onA;
     }
     state.counters["page_bytes"] = static_cast<double>(body.size());
@@ -76,7 +78,7 @@ void LoginFirstPaint(benchmark::State& state) {
     QTemporaryDir dir;
     NoShell shell;
     for (auto _ : state) {
-        CLoginDlg login(dir.path() + QLatin1Char('/'), shell, QUrl());
+        LoginDialog login(dir.path() + QLatin1Char('/'), shell, QUrl());
         login.show();
         login.repaint();
         state.PauseTiming();

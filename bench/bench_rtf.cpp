@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace orendel;
+
 namespace {
 
 const QString Words[] = {
@@ -77,9 +79,9 @@ void fillPicturePage(QTextDocument& page, int) {
     cursor.insertImage(format);
 }
 
-template <void (*Fill)(QTextDocument&, int)> void BM_Write(benchmark::State& state) {
+template <void (*fill)(QTextDocument&, int)> void BM_Write(benchmark::State& state) {
     QTextDocument page;
-    Fill(page, static_cast<int>(state.range(0)));
+    fill(page, static_cast<int>(state.range(0)));
     qsizetype size = 0;
     for (auto _ : state) {
         const QByteArray rtf = RtfWriter::write(page);
@@ -90,9 +92,9 @@ template <void (*Fill)(QTextDocument&, int)> void BM_Write(benchmark::State& sta
     state.counters["rtf_bytes"] = static_cast<double>(size);
 }
 
-template <void (*Fill)(QTextDocument&, int)> void BM_Read(benchmark::State& state) {
+template <void (*fill)(QTextDocument&, int)> void BM_Read(benchmark::State& state) {
     QTextDocument source;
-    Fill(source, static_cast<int>(state.range(0)));
+    fill(source, static_cast<int>(state.range(0)));
     const QByteArray rtf = RtfWriter::write(source);
     QTextDocument page;
     for (auto _ : state) {

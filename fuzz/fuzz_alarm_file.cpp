@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace orendel;
+
 namespace {
 
 void checkRoundTrip(const QByteArray& plain) {
@@ -25,7 +27,7 @@ void checkRoundTrip(const QByteArray& plain) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     checkRoundTrip(bytes);
-    UnscrambleBuffer(bytes);
+    unscrambleBuffer(bytes);
     checkRoundTrip(bytes);
     return 0;
 }

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace orendel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteReader reader(QByteArrayView(data, static_cast<qsizetype>(size)));
-    while (ReadArchiveString(reader)) {
+    while (readArchiveString(reader)) {
     }
     return 0;
 }

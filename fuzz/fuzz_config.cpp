@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace orendel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ConfigFile::Settings settings =
         ConfigFile::parse(QByteArrayView(data, static_cast<qsizetype>(size)));

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace orendel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto length = static_cast<qsizetype>(size);
-    const Result<QByteArray> text = DecryptText(QByteArrayView(data, length));
+    const Result<QByteArray> text = decryptText(QByteArrayView(data, length));
     if (text) {
         const qsizetype cut = length - text.value().size();
         if (cut < 1 || cut > 8)

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace orendel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView input(data, static_cast<qsizetype>(size));
     if (input.isEmpty())
@@ -15,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qsizetype passwordLength = std::min<qsizetype>(
         static_cast<quint8>(input[0]) % (PasswordStampSize + 1), input.size() - 1);
     const QByteArrayView password = input.sliced(1, passwordLength);
-    const UnwrappedDayFile unwrapped = UnwrapDayBytes(input.sliced(1 + passwordLength), password);
+    const UnwrappedDayFile unwrapped = unwrapDayBytes(input.sliced(1 + passwordLength), password);
     if (unwrapped.outcome != UnwrappedDayFile::Outcome::Loaded)
         return 0;
-    const Result<QByteArray> rewrapped = WrapDayBytes(unwrapped.body, password);
-    if (!rewrapped || UnwrapDayBytes(rewrapped.value(), password).body != unwrapped.body)
+    const Result<QByteArray> rewrapped = wrapDayBytes(unwrapped.body, password);
+    if (!rewrapped || unwrapDayBytes(rewrapped.value(), password).body != unwrapped.body)
         std::abort();
     return 0;
 }

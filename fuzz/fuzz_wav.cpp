@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace orendel;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
-    const std::variant<WavImage, WavError> result = ReadWavImage(bytes);
+    const std::variant<WavImage, WavError> result = readWavImage(bytes);
     const WavImage* image = std::get_if<WavImage>(&result);
     if (!image) {
         if (std::get<WavError>(result).message().isEmpty())
@@ -19,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (image->samples.isEmpty() || image->samples.size() > bytes.size() ||
         !image->format.checkPlayable())
         std::abort();
-    const Result<QByteArray> written = WriteWavImage(*image);
+    const Result<QByteArray> written = writeWavImage(*image);
     if (!written)
         std::abort();
-    const std::variant<WavImage, WavError> reread = ReadWavImage(written.value());
+    const std::variant<WavImage, WavError> reread = readWavImage(written.value());
     if (!std::holds_alternative<WavImage>(reread) || std::get<WavImage>(reread) != *image)
         std::abort();
     return 0;

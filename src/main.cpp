@@ -1,12 +1,14 @@
-#include "app/CCalendarApp.h"
+#include "app/Application.h"
 #include "platform/DesktopShellOpener.h"
 
 #include <QApplication>
+
+using namespace orendel;
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orendel"));
     DesktopShellOpener shell;
-    CCalendarApp app(QApplication::arguments(), shell);
-    return app.Run();
+    Application app(QApplication::arguments(), shell);
+    return app.run();
 }

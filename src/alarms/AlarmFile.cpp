@@ -7,6 +7,8 @@
 #include "core/SafeFile.h"
 #include "core/Scramble.h"
 
+namespace orendel {
+
 namespace {
 
 constexpr quint16 LongCountMarker = 0xFFFF;
@@ -29,23 +31,23 @@ void writeCount(ByteWriter& writer, qsizetype count) {
 } // namespace
 
 Result<AlarmTable> AlarmFile::load(const QString& path) {
-    if (!FileExists(path))
+    if (!fileExists(path))
         return Result<AlarmTable>::success({});
     Result<QByteArray> bytes = SafeFile::read(path, MaxFileSize);
     if (!bytes)
         return Result<AlarmTable>::failure(bytes.error());
-    UnscrambleBuffer(bytes.value());
+    unscrambleBuffer(bytes.value());
     return Result<AlarmTable>::success(parse(bytes.value()));
 }
 
-Status AlarmFile::save(const QString& path, const AlarmTable& table) {
+Result<void> AlarmFile::save(const QString& path, const AlarmTable& table) {
     if (table.isEmpty()) {
-        if (ForceDeleteFile(path) || !FileExists(path))
-            return Status::success();
-        return Status::failure(QStringLiteral("Could not delete \"%1\".").arg(path));
+        if (forceDeleteFile(path) || !fileExists(path))
+            return Result<void>::success();
+        return Result<void>::failure(QStringLiteral("Could not delete \"%1\".").arg(path));
     }
     QByteArray bytes = serialize(table);
-    ScrambleBuffer(bytes);
+    scrambleBuffer(bytes);
     return SafeFile::write(path, bytes, SafeFile::Access::OwnerOnly);
 }
 
@@ -56,8 +58,8 @@ AlarmTable AlarmFile::parse(QByteArrayView plain) {
     // Every entry takes at least two bytes, so a count larger than the input
     // runs out of bytes and stops early.
     for (quint32 i = 0; i < count && reader.ok(); ++i) {
-        const std::optional<QString> key = ReadArchiveString(reader);
-        const std::optional<QString> value = key ? ReadArchiveString(reader) : std::nullopt;
+        const std::optional<QString> key = readArchiveString(reader);
+        const std::optional<QString> value = key ? readArchiveString(reader) : std::nullopt;
         if (!value)
             break;
         table.insert(*key, *value);
@@ -69,8 +71,10 @@ QByteArray AlarmFile::serialize(const AlarmTable& table) {
     ByteWriter writer;
     writeCount(writer, table.size());
     for (const AlarmTable::Entry& entry : table.entries()) {
-        WriteArchiveString(writer, entry.key);
-        WriteArchiveString(writer, entry.value);
+        writeArchiveString(writer, entry.key);
+        writeArchiveString(writer, entry.value);
     }
     return writer.take();
 }
+
+} // namespace orendel

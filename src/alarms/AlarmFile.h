@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace orendel {
+
 // A day's ".alm" file: the entry count (16-bit, or 0xFFFF then 32-bit), then
 // key and value of every entry as archive strings in the table's bucket order,
 // the whole file scrambled. A day without alarms has no file.
@@ -18,9 +20,11 @@ class AlarmFile {
     static Result<AlarmTable> load(const QString& path);
     // Writes the scrambled file in one atomic step, or deletes it when the
     // table is empty.
-    static Status save(const QString& path, const AlarmTable& table);
+    static Result<void> save(const QString& path, const AlarmTable& table);
 
     // The unscrambled bytes.
     static AlarmTable parse(QByteArrayView plain);
     static QByteArray serialize(const AlarmTable& table);
 };
+
+} // namespace orendel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace orendel {
+
 int AlarmTable::bucketOf(QStringView key) {
     // Keys are plain ASCII times; any other text hashes over its UTF-8 bytes.
     quint32 hash = 0;
@@ -68,3 +70,5 @@ AlarmTable::Location AlarmTable::locate(QStringView key) const {
         std::find_if(chain.cbegin(), chain.cend(), [key](const Entry& e) { return e.key == key; });
     return {bucket, found == chain.cend() ? -1 : found - chain.cbegin()};
 }
+
+} // namespace orendel

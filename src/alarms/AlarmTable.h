@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+namespace orendel {
+
 // The loaded day's alarms: time "HH:mm:ss" -> alarm value. Entries are kept in
 // 17 hash buckets with the newest entry at the head of its bucket, because the
 // alarm file lists them in that order (bucket 0 to 16, newest first).
@@ -52,3 +54,5 @@ class AlarmTable {
     std::array<QList<Entry>, BucketCount> m_buckets;
     qsizetype m_size = 0;
 };
+
+} // namespace orendel

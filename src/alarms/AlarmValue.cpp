@@ -1,5 +1,7 @@
 #include "AlarmValue.h"
 
+namespace orendel {
+
 AlarmValue AlarmValue::parse(QStringView text) {
     AlarmValue value;
     const qsizetype separator = text.indexOf(Separator);
@@ -26,3 +28,5 @@ QString AlarmValue::text() const {
     text.append(note);
     return text;
 }
+
+} // namespace orendel

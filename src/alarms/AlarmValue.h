@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace orendel {
+
 // The parts of a stored alarm value: the media ("", "Beep Only" or a media
 // file's path), "<Alarm is active>" when the alarm is active, CR LF, then the
 // note, which may hold line breaks of its own.
@@ -24,3 +26,5 @@ struct AlarmValue {
 
     friend bool operator==(const AlarmValue&, const AlarmValue&) = default;
 };
+
+} // namespace orendel

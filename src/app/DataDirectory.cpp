@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace orendel {
+
 namespace {
 
 const QString DataDirOption = QStringLiteral("--data-dir");
@@ -43,3 +45,5 @@ QString DataDirectory::forThisRun(const QStringList& arguments) {
         dataHome = QDir::homePath() + QStringLiteral("/.local/share");
     return choose(arguments, QCoreApplication::applicationDirPath(), dataHome);
 }
+
+} // namespace orendel

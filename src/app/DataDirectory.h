@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace orendel {
+
 // Where Orendel keeps its day files, password and settings (the day store).
 class DataDirectory {
 public:
@@ -14,3 +16,5 @@ public:
     // The day store of this run, from the command line and the environment.
     static QString forThisRun(const QStringList& arguments);
 };
+
+} // namespace orendel

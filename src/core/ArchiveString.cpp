@@ -6,6 +6,8 @@
 
 #include <QStringDecoder>
 
+namespace orendel {
+
 namespace {
 
 constexpr quint8 ByteEscape = 0xFF;
@@ -64,7 +66,7 @@ bool isAscii(const QString& text) {
 
 } // namespace
 
-std::optional<QString> ReadArchiveString(ByteReader& reader) {
+std::optional<QString> readArchiveString(ByteReader& reader) {
     const std::optional<LengthPrefix> prefix = readLengthPrefix(reader, true);
     if (!prefix)
         return std::nullopt;
@@ -74,10 +76,10 @@ std::optional<QString> ReadArchiveString(ByteReader& reader) {
     const QByteArray bytes = reader.readBytes(static_cast<qsizetype>(byteCount));
     if (prefix->wide)
         return QStringDecoder(QStringDecoder::Utf16LE)(bytes);
-    return DecodeStoredText(bytes);
+    return decodeStoredText(bytes);
 }
 
-void WriteArchiveString(ByteWriter& writer, const QString& text) {
+void writeArchiveString(ByteWriter& writer, const QString& text) {
     if (isAscii(text)) {
         const QByteArray bytes = text.toLatin1();
         writeLength(writer, static_cast<quint32>(bytes.size()));
@@ -90,3 +92,5 @@ void WriteArchiveString(ByteWriter& writer, const QString& text) {
     for (QChar character : text)
         writer.writeU16(character.unicode());
 }
+
+} // namespace orendel

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace orendel {
+
 class ByteReader;
 class ByteWriter;
 
@@ -13,8 +15,10 @@ class ByteWriter;
 // with a length prefix of its own.
 
 // Reads one string; nothing when the bytes end before the string does.
-std::optional<QString> ReadArchiveString(ByteReader& reader);
+std::optional<QString> readArchiveString(ByteReader& reader);
 
 // Plain ASCII text is written narrow, byte for byte; any other text in the
 // wide form, so that no character is lost.
-void WriteArchiveString(ByteWriter& writer, const QString& text);
+void writeArchiveString(ByteWriter& writer, const QString& text);
+
+} // namespace orendel

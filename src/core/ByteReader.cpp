@@ -1,5 +1,7 @@
 #include "ByteReader.h"
 
+namespace orendel {
+
 bool ByteReader::require(qsizetype count) {
     if (!m_ok || count < 0 || count > remaining()) {
         m_ok = false;
@@ -40,3 +42,5 @@ void ByteReader::skip(qsizetype count) {
     if (require(count))
         m_pos += count;
 }
+
+} // namespace orendel

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace orendel {
+
 // Reads little-endian integers and byte runs from a block of bytes. Reading
 // past the end never touches memory outside the block: it yields zeros (or an
 // empty run), clears the ok flag, and every later read fails too.
@@ -33,3 +35,5 @@ private:
     qsizetype m_pos = 0;
     bool m_ok = true;
 };
+
+} // namespace orendel

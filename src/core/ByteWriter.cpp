@@ -1,5 +1,7 @@
 #include "ByteWriter.h"
 
+namespace orendel {
+
 void ByteWriter::writeU8(quint8 value) {
     m_data.append(static_cast<char>(value));
 }
@@ -17,3 +19,5 @@ void ByteWriter::writeU32(quint32 value) {
 void ByteWriter::writeBytes(QByteArrayView bytes) {
     m_data.append(bytes);
 }
+
+} // namespace orendel

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+namespace orendel {
+
 // Appends little-endian integers and byte runs to a growing block of bytes.
 class ByteWriter {
 public:
@@ -20,3 +22,5 @@ public:
 private:
     QByteArray m_data;
 };
+
+} // namespace orendel

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <iconv.h>
 
+namespace orendel {
+
 namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
@@ -138,7 +140,7 @@ std::optional<QByteArray> CodePage::encode(const QString& text) const {
     return bytes;
 }
 
-QString DecodeStoredText(QByteArrayView bytes) {
+QString decodeStoredText(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError())
@@ -146,3 +148,5 @@ QString DecodeStoredText(QByteArrayView bytes) {
     static const CodePage windows1252(CodePage::Windows1252);
     return windows1252.decode(bytes);
 }
+
+} // namespace orendel

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+namespace orendel {
+
 // A Windows code page (1252, 936, ...) as the system's iconv knows it, for the
 // 8-bit text of stored files. Single-byte pages are turned into tables once,
 // so that converting long texts costs a lookup per character.
@@ -40,4 +42,6 @@ private:
 
 // Text of a stored 8-bit string: UTF-8 when the bytes are valid UTF-8,
 // otherwise Windows-1252 (what the Windows program wrote).
-QString DecodeStoredText(QByteArrayView bytes);
+QString decodeStoredText(QByteArrayView bytes);
+
+} // namespace orendel

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 
+namespace orendel {
+
 namespace {
 
 // "Directory could not be created! Please check that you may write to it."
@@ -38,11 +40,11 @@ QString win9xName(const OsVersion& version, bool chinese) {
 
 } // namespace
 
-bool FileExists(const QString& path) {
+bool fileExists(const QString& path) {
     return QFileInfo::exists(path);
 }
 
-bool ForceDeleteFile(const QString& path) {
+bool forceDeleteFile(const QString& path) {
     QFile file(path);
     if (!file.exists())
         return false;
@@ -50,7 +52,7 @@ bool ForceDeleteFile(const QString& path) {
     return file.remove();
 }
 
-Status CreateDirectoryPath(const QString& path) {
+Result<void> createDirectoryPath(const QString& path) {
     const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
     QString prefix;
     const QStringList parts = absolute.split(QLatin1Char('/'));
@@ -59,16 +61,16 @@ Status CreateDirectoryPath(const QString& path) {
         if (part.isEmpty() || QFileInfo(prefix).isDir())
             continue;
         if (!QDir().mkdir(prefix))
-            return Status::failure(prefix + DirectoryErrorText);
+            return Result<void>::failure(prefix + DirectoryErrorText);
     }
-    return Status::success();
+    return Result<void>::success();
 }
 
-QString GetModuleDirectory() {
+QString moduleDirectory() {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 
-QString OsNameFor(const OsVersion& version) {
+QString osNameFor(const OsVersion& version) {
     const bool chinese = version.languageId == 0x0804;
     if (!chinese && !isEnglish(version.languageId))
         return {};
@@ -82,6 +84,8 @@ QString OsNameFor(const OsVersion& version) {
     return name + (chinese ? QStringLiteral("_Ch") : QStringLiteral("_Eng"));
 }
 
-QString GetOsName() {
-    return OsNameFor(OsVersion{});
+QString osName() {
+    return osNameFor(OsVersion{});
 }
+
+} // namespace orendel

@@ -4,21 +4,23 @@
 
 #include <QString>
 
+namespace orendel {
+
 // Small file and path helpers shared by every part of the program.
 
 // True when the status of `path` can be read.
-bool FileExists(const QString& path);
+bool fileExists(const QString& path);
 
 // Makes the file writable and deletes it; false when it is missing or cannot
 // be deleted. Never reports anything itself.
-bool ForceDeleteFile(const QString& path);
+bool forceDeleteFile(const QString& path);
 
 // Creates every missing directory of `path`, from the root down. On failure
 // the message names the first directory that could not be made.
-Status CreateDirectoryPath(const QString& path);
+Result<void> createDirectoryPath(const QString& path);
 
 // The directory of the running executable, with a trailing slash.
-QString GetModuleDirectory();
+QString moduleDirectory();
 
 // The operating system as the old window-shape rule knows it: one of the
 // Windows names ("Win95_Eng", "NT2000_Ch", ...) or the empty string.
@@ -30,6 +32,8 @@ struct OsVersion {
     quint32 minorVersion = 0;
     quint32 buildNumber = 0;
 };
-QString OsNameFor(const OsVersion& version);
+QString osNameFor(const OsVersion& version);
 // This system's name; empty on Linux, so windows always get their rounded shape.
-QString GetOsName();
+QString osName();
+
+} // namespace orendel

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+namespace orendel {
+
 // The outcome of an operation that can fail: a value, or a message that says
 // in words why there is none. Readers and writers return these instead of
 // throwing.
@@ -31,18 +33,21 @@ private:
 };
 
 // The outcome of an operation that yields nothing but success or a message.
-class Status {
+template <>
+class Result<void> {
 public:
-    static Status success() { return Status({}, true); }
-    static Status failure(QString message) { return Status(std::move(message), false); }
+    static Result success() { return Result({}, true); }
+    static Result failure(QString message) { return Result(std::move(message), false); }
 
     bool ok() const { return m_ok; }
     explicit operator bool() const { return m_ok; }
     const QString& error() const { return m_error; }
 
 private:
-    Status(QString error, bool ok) : m_error(std::move(error)), m_ok(ok) {}
+    Result(QString error, bool ok) : m_error(std::move(error)), m_ok(ok) {}
 
     QString m_error;
     bool m_ok;
 };
+
+} // namespace orendel

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+namespace orendel {
+
 namespace {
 
 QString describe(const QString& path, const QString& what, const QString& reason) {
@@ -14,10 +16,10 @@ QString describe(const QString& path, const QString& what, const QString& reason
 
 } // namespace
 
-Status SafeFile::write(const QString& path, QByteArrayView bytes, Access access) {
+Result<void> SafeFile::write(const QString& path, QByteArrayView bytes, Access access) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(describe(path, QStringLiteral("create"), file.errorString()));
+        return Result<void>::failure(describe(path, QStringLiteral("create"), file.errorString()));
     if (access == Access::OwnerOnly)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QString reason;
@@ -27,11 +29,11 @@ Status SafeFile::write(const QString& path, QByteArrayView bytes, Access access)
         reason = qt_error_string(errno);
     if (!reason.isEmpty()) {
         file.cancelWriting();
-        return Status::failure(describe(path, QStringLiteral("write"), reason));
+        return Result<void>::failure(describe(path, QStringLiteral("write"), reason));
     }
     if (!file.commit())
-        return Status::failure(describe(path, QStringLiteral("save"), file.errorString()));
-    return Status::success();
+        return Result<void>::failure(describe(path, QStringLiteral("save"), file.errorString()));
+    return Result<void>::success();
 }
 
 Result<QByteArray> SafeFile::read(const QString& path, qint64 sizeLimit) {
@@ -47,3 +49,5 @@ Result<QByteArray> SafeFile::read(const QString& path, qint64 sizeLimit) {
         return Result<QByteArray>::failure(describe(path, QStringLiteral("read"), file.errorString()));
     return Result<QByteArray>::success(std::move(bytes));
 }
+
+} // namespace orendel

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace orendel {
+
 // Whole-file reads and writes. A write replaces the file atomically: the bytes
 // go to a temporary file in the same directory, are flushed and synced, and
 // only then renamed over the old file, so a failed write (full disk, no
@@ -14,7 +16,7 @@ class SafeFile {
 public:
     enum class Access { Shared, OwnerOnly };
 
-    static Status write(const QString& path, QByteArrayView bytes,
+    static Result<void> write(const QString& path, QByteArrayView bytes,
                         Access access = Access::Shared);
 
     // Reads a file of at most `sizeLimit` bytes; a larger one is refused
@@ -23,3 +25,5 @@ public:
 
     static constexpr qint64 DefaultSizeLimit = qint64{1} << 30;
 };
+
+} // namespace orendel

@@ -1,5 +1,7 @@
 #include "Scramble.h"
 
+namespace orendel {
+
 namespace {
 
 quint8 rotateLeft(quint8 value) {
@@ -12,12 +14,14 @@ quint8 rotateRight(quint8 value) {
 
 } // namespace
 
-void ScrambleBuffer(QByteArray& bytes) {
+void scrambleBuffer(QByteArray& bytes) {
     for (char& byte : bytes)
         byte = static_cast<char>(rotateLeft(static_cast<quint8>(byte) ^ 9));
 }
 
-void UnscrambleBuffer(QByteArray& bytes) {
+void unscrambleBuffer(QByteArray& bytes) {
     for (char& byte : bytes)
         byte = static_cast<char>(rotateRight(static_cast<quint8>(byte)) ^ 9);
 }
+
+} // namespace orendel

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace orendel {
+
 namespace {
 
 constexpr int ListTenPoints = 10;
@@ -9,20 +11,22 @@ constexpr int ListTenTwips = 195;
 
 } // namespace
 
-int FormatRules::TwipsForListSize(int points) {
+int FormatRules::twipsForListSize(int points) {
     return points == ListTenPoints ? ListTenTwips : points * TwipsPerPoint;
 }
 
-QString FormatRules::ListTextForTwips(int twips) {
+QString FormatRules::listTextForTwips(int twips) {
     if (twips == ListTenTwips)
         return QString::number(ListTenPoints);
     return QString::number(twips / TwipsPerPoint);
 }
 
-int FormatRules::TwipsOfPoints(double points) {
+int FormatRules::twipsOfPoints(double points) {
     return static_cast<int>(std::lround(points * TwipsPerPoint));
 }
 
-bool FormatRules::EffectAfterClick(bool buttonDown, bool selectionEffect) {
+bool FormatRules::effectAfterClick(bool buttonDown, bool selectionEffect) {
     return buttonDown || !selectionEffect;
 }
+
+} // namespace orendel

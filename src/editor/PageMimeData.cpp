@@ -13,6 +13,8 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
+namespace orendel {
+
 namespace {
 
 // The positions of the picture characters of `document`.
@@ -37,25 +39,25 @@ PageMimeData::PageMimeData(const QTextCursor& cursor) {
     m_selection.setDefaultFont(page.defaultFont());
     QTextCursor(&m_selection).insertFragment(cursor.selection());
     for (const int position : picturePositions(m_selection)) {
-        const QUrl name(PagePictures::FormatAt(m_selection, position)->name());
+        const QUrl name(PagePictures::formatAt(m_selection, position)->name());
         m_selection.addResource(QTextDocument::ImageResource, name,
                                 page.resource(QTextDocument::ImageResource, name));
     }
     if (m_selection.characterCount() == 2) {
-        if (const auto picture = PagePictures::FormatAt(m_selection, 0))
-            m_picture = PagePictures::ImageOf(m_selection, *picture);
+        if (const auto picture = PagePictures::formatAt(m_selection, 0))
+            m_picture = PagePictures::imageOf(m_selection, *picture);
     }
 }
 
 QStringList PageMimeData::formats() const {
-    QStringList types{RtfType(), QStringLiteral("text/plain")};
+    QStringList types{rtfType(), QStringLiteral("text/plain")};
     if (!m_picture.isNull())
         types << QStringLiteral("application/x-qt-image");
     return types;
 }
 
 QVariant PageMimeData::retrieveData(const QString& mimeType, QMetaType type) const {
-    if (mimeType == RtfType())
+    if (mimeType == rtfType())
         return RtfWriter::write(m_selection);
     if (mimeType == QStringLiteral("text/plain"))
         return m_selection.toPlainText().remove(QChar::ObjectReplacementCharacter);
@@ -64,19 +66,19 @@ QVariant PageMimeData::retrieveData(const QString& mimeType, QMetaType type) con
     return QMimeData::retrieveData(mimeType, type);
 }
 
-bool PageMimeData::CanInsert(const QMimeData& data) {
-    return data.hasFormat(RtfType()) || data.hasImage();
+bool PageMimeData::canInsert(const QMimeData& data) {
+    return data.hasFormat(rtfType()) || data.hasImage();
 }
 
-bool PageMimeData::Insert(const QMimeData& data, QTextCursor& cursor) {
-    if (data.hasFormat(RtfType())) {
-        insertRtf(data.data(RtfType()), cursor);
+bool PageMimeData::insert(const QMimeData& data, QTextCursor& cursor) {
+    if (data.hasFormat(rtfType())) {
+        insertRtf(data.data(rtfType()), cursor);
         return true;
     }
     const QImage image = qvariant_cast<QImage>(data.imageData());
     if (image.isNull())
         return false;
-    PagePictures::Insert(cursor, image);
+    PagePictures::insert(cursor, image);
     return true;
 }
 
@@ -87,9 +89,9 @@ void PageMimeData::insertRtf(const QByteArray& rtf, QTextCursor& cursor) {
     pasted.setDefaultFont(cursor.document()->defaultFont());
     RtfReader::read(rtf, pasted);
     for (const int position : picturePositions(pasted)) {
-        QTextImageFormat format = *PagePictures::FormatAt(pasted, position);
+        QTextImageFormat format = *PagePictures::formatAt(pasted, position);
         format.setName(
-            PagePictures::AddResource(*cursor.document(), PagePictures::ImageOf(pasted, format)));
+            PagePictures::addResource(*cursor.document(), PagePictures::imageOf(pasted, format)));
         QTextCursor picture(&pasted);
         picture.setPosition(position);
         picture.setPosition(position + 1, QTextCursor::KeepAnchor);
@@ -97,3 +99,5 @@ void PageMimeData::insertRtf(const QByteArray& rtf, QTextCursor& cursor) {
     }
     cursor.insertFragment(QTextDocumentFragment(&pasted));
 }
+
+} // namespace orendel

@@ -7,6 +7,8 @@
 
 class QTextCursor;
 
+namespace orendel {
+
 // Copying, pasting and dragging parts of a diary page. A selection travels as
 // the page's own RTF under a private type, so that its formats and pictures
 // reach another page whole, beside its plain text and, when it is one
@@ -15,7 +17,7 @@ class QTextCursor;
 // for, since the desktop asks for the data of every mouse selection.
 class PageMimeData : public QMimeData {
 public:
-    static QString RtfType() { return QStringLiteral("application/x-orendel-page-rtf"); }
+    static QString rtfType() { return QStringLiteral("application/x-orendel-page-rtf"); }
 
     // Takes a copy of the selection of `cursor` and of the pictures in it.
     explicit PageMimeData(const QTextCursor& cursor);
@@ -23,10 +25,10 @@ public:
     QStringList formats() const override;
 
     // True for data that Insert takes: page RTF or a picture.
-    static bool CanInsert(const QMimeData& data);
+    static bool canInsert(const QMimeData& data);
     // Puts page RTF or a picture in at the cursor, replacing its selection,
     // as one undo step; false when the data holds neither.
-    static bool Insert(const QMimeData& data, QTextCursor& cursor);
+    static bool insert(const QMimeData& data, QTextCursor& cursor);
 
 protected:
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
@@ -37,3 +39,5 @@ private:
     QTextDocument m_selection;
     QImage m_picture; // the selection when it is one picture
 };
+
+} // namespace orendel

@@ -8,22 +8,24 @@
 #include <QUuid>
 #include <QVariant>
 
-QString PagePictures::AddResource(QTextDocument& document, const QImage& image) {
+namespace orendel {
+
+QString PagePictures::addResource(QTextDocument& document, const QImage& image) {
     const QString name = QStringLiteral("orendel-picture-%1")
                              .arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
     document.addResource(QTextDocument::ImageResource, QUrl(name), image);
     return name;
 }
 
-void PagePictures::Insert(QTextCursor& cursor, const QImage& image) {
+void PagePictures::insert(QTextCursor& cursor, const QImage& image) {
     QTextImageFormat format;
-    format.setName(AddResource(*cursor.document(), image));
+    format.setName(addResource(*cursor.document(), image));
     format.setWidth(image.width());
     format.setHeight(image.height());
     cursor.insertImage(format);
 }
 
-std::optional<QTextImageFormat> PagePictures::FormatAt(const QTextDocument& document,
+std::optional<QTextImageFormat> PagePictures::formatAt(const QTextDocument& document,
                                                        int position) {
     if (document.characterAt(position) != QChar::ObjectReplacementCharacter)
         return std::nullopt;
@@ -40,7 +42,7 @@ std::optional<QTextImageFormat> PagePictures::FormatAt(const QTextDocument& docu
     return std::nullopt;
 }
 
-QImage PagePictures::ImageOf(const QTextDocument& document, const QTextImageFormat& format) {
+QImage PagePictures::imageOf(const QTextDocument& document, const QTextImageFormat& format) {
     const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
     if (resource.typeId() == QMetaType::QByteArray)
         return QImage::fromData(resource.toByteArray());
@@ -49,15 +51,15 @@ QImage PagePictures::ImageOf(const QTextDocument& document, const QTextImageForm
     return resource.value<QImage>();
 }
 
-QSizeF PagePictures::DisplaySize(const QTextDocument& document, const QTextImageFormat& format) {
+QSizeF PagePictures::displaySize(const QTextDocument& document, const QTextImageFormat& format) {
     const double width = format.hasProperty(QTextFormat::ImageWidth) ? format.width() : 0;
     const double height = format.hasProperty(QTextFormat::ImageHeight) ? format.height() : 0;
     if (width > 0 && height > 0)
         return {width, height};
-    return DisplaySize(format, ImageOf(document, format));
+    return displaySize(format, imageOf(document, format));
 }
 
-QSizeF PagePictures::DisplaySize(const QTextImageFormat& format, const QImage& image) {
+QSizeF PagePictures::displaySize(const QTextImageFormat& format, const QImage& image) {
     const double width = format.hasProperty(QTextFormat::ImageWidth) ? format.width() : 0;
     const double height = format.hasProperty(QTextFormat::ImageHeight) ? format.height() : 0;
     if ((width > 0 && height > 0) || image.isNull())
@@ -68,3 +70,5 @@ QSizeF PagePictures::DisplaySize(const QTextImageFormat& format, const QImage& i
         return {height * image.width() / image.height(), height};
     return image.size();
 }
+
+} // namespace orendel

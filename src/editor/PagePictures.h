@@ -10,6 +10,8 @@
 class QTextCursor;
 class QTextDocument;
 
+namespace orendel {
+
 // The pictures of a diary page: each is one character whose image format
 // names an image resource of the page's document, and is shown at the
 // format's width and height in pixels.
@@ -17,18 +19,20 @@ class PagePictures {
 public:
     // Adds `image` to the document's resources under a name of its own and
     // returns that name.
-    static QString AddResource(QTextDocument& document, const QImage& image);
+    static QString addResource(QTextDocument& document, const QImage& image);
     // Puts `image` in at the cursor at its own size, replacing the selection,
     // as one undo step.
-    static void Insert(QTextCursor& cursor, const QImage& image);
+    static void insert(QTextCursor& cursor, const QImage& image);
 
     // The picture's format when the character at `position` is a picture.
-    static std::optional<QTextImageFormat> FormatAt(const QTextDocument& document, int position);
+    static std::optional<QTextImageFormat> formatAt(const QTextDocument& document, int position);
     // The picture that `format` names; a null image when the page lacks it.
-    static QImage ImageOf(const QTextDocument& document, const QTextImageFormat& format);
+    static QImage imageOf(const QTextDocument& document, const QTextImageFormat& format);
     // The size the picture is shown at: the format's, completed from the
     // picture's own proportions where it leaves a side open.
-    static QSizeF DisplaySize(const QTextDocument& document, const QTextImageFormat& format);
+    static QSizeF displaySize(const QTextDocument& document, const QTextImageFormat& format);
     // The same for a picture already at hand (a null one leaves the format's sides).
-    static QSizeF DisplaySize(const QTextImageFormat& format, const QImage& image);
+    static QSizeF displaySize(const QTextImageFormat& format, const QImage& image);
 };
+
+} // namespace orendel

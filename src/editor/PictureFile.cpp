@@ -1,12 +1,14 @@
 #include "PictureFile.h"
 
-#include "CDib.h"
+#include "BmpImage.h"
 #include "core/SafeFile.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
-Result<QImage> PictureFile::Load(const QString& path) {
+namespace orendel {
+
+Result<QImage> PictureFile::load(const QString& path) {
     const Result<QByteArray> bytes = SafeFile::read(path, MaxFileSize);
     if (!bytes)
         return Result<QImage>::failure(bytes.error());
@@ -20,10 +22,10 @@ Result<QImage> PictureFile::Load(const QString& path) {
 }
 
 Result<QImage> PictureFile::decodeBmp(const QByteArray& bytes) {
-    CDib dib;
-    Status status = dib.loadFromBytes(bytes);
+    BmpImage dib;
+    Result<void> status = dib.loadFromBytes(bytes);
     if (status)
-        status = dib.CreateDeviceBitmap();
+        status = dib.createDeviceBitmap();
     if (!status)
         return Result<QImage>::failure(status.error());
     return Result<QImage>::success(dib.deviceBitmap());
@@ -41,3 +43,5 @@ Result<QImage> PictureFile::decodeOther(const QByteArray& bytes) {
     }
     return Result<QImage>::success(image);
 }
+
+} // namespace orendel

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace orendel {
+
 namespace {
 
 constexpr double PointsPerPixel = 72.0 / 96.0;
@@ -48,3 +50,5 @@ QTextCharFormat RtfCharFormat::toTextFormat() const {
         format.setForeground(QColor(*colour));
     return format;
 }
+
+} // namespace orendel

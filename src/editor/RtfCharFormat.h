@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace orendel {
+
 // The character formats a diary page keeps, resolved against the page's
 // default font: what the RTF writer stores for a run of text and what the
 // reader gives back for it. Sizes are in half points, as RTF counts them.
@@ -25,3 +27,5 @@ struct RtfCharFormat {
 
     bool operator==(const RtfCharFormat&) const = default;
 };
+
+} // namespace orendel

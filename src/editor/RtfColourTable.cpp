@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace orendel {
+
 namespace {
 
 int component(int value) {
@@ -37,3 +39,5 @@ std::optional<QRgb> RtfColourTable::colour(int index) const {
         return std::nullopt;
     return m_colours[index];
 }
+
+} // namespace orendel

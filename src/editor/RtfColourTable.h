@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace orendel {
+
 // The colours of an RTF colour table. An entry without components (the
 // usual first one) is the automatic text colour.
 class RtfColourTable {
@@ -26,3 +28,5 @@ private:
     int m_blue = 0;
     bool m_hasComponent = false;
 };
+
+} // namespace orendel

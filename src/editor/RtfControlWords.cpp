@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 
+namespace orendel {
+
 const RtfControlWords::Word* RtfControlWords::find(QByteArrayView name) {
     using C = Category;
     using D = Destination;
@@ -161,3 +163,5 @@ const RtfControlWords::Word* RtfControlWords::find(QByteArrayView name) {
     const auto found = std::ranges::lower_bound(words, key, {}, &Word::name);
     return found != words.end() && found->name == key ? &*found : nullptr;
 }
+
+} // namespace orendel

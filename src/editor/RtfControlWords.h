@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace orendel {
+
 // The RTF control words a diary page reader understands, and what each does.
 class RtfControlWords {
 public:
@@ -76,3 +78,5 @@ public:
     // The word called `name`, or nothing for words that are not understood.
     static const Word* find(QByteArrayView name);
 };
+
+} // namespace orendel

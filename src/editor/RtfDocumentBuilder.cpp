@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace orendel {
+
 namespace {
 
 bool isStructural(char16_t c) {
@@ -120,3 +122,5 @@ void RtfDocumentBuilder::applyParagraph(const RtfParagraphFormat& paragraph) {
     else
         m_list = m_cursor.createList(QTextListFormat::ListDisc);
 }
+
+} // namespace orendel

@@ -11,6 +11,8 @@
 class QTextDocument;
 class QTextList;
 
+namespace orendel {
+
 // Fills a QTextDocument with what a reader finds, paragraph by paragraph,
 // inserting each run of equally formatted text in one piece. A paragraph
 // takes its format when it ends, as in RTF; a paragraph mark at the very end
@@ -46,3 +48,5 @@ private:
     bool m_blockPending = false;
     bool m_undoWasEnabled = true;
 };
+
+} // namespace orendel

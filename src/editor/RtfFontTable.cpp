@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace orendel {
+
 namespace {
 
 struct CharsetCodePage {
@@ -72,3 +74,5 @@ const RtfFontTable::Font* RtfFontTable::find(int number) const {
     const auto found = m_fonts.constFind(number);
     return found == m_fonts.constEnd() ? nullptr : &found.value();
 }
+
+} // namespace orendel

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace orendel {
+
 // The fonts of an RTF font table: the face name of each font number and the
 // code page that the 8-bit text of the font is written in.
 class RtfFontTable {
@@ -38,3 +40,5 @@ private:
     bool m_entryOpen = false;
     bool m_entryHasCodePage = false;
 };
+
+} // namespace orendel

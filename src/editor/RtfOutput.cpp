@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace orendel {
+
 namespace {
 
 constexpr char HexDigits[] = "0123456789abcdef";
@@ -109,3 +111,5 @@ void RtfOutput::lineEnd() {
     m_bytes += "\r\n"; // also ends the control word before it
     m_delimit = false;
 }
+
+} // namespace orendel

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+namespace orendel {
+
 // RTF text being written: control words with the space that ends them only
 // where the next character needs it, escaped text in Windows-1252 or \uN,
 // and picture data in lines of hexadecimal.
@@ -35,3 +37,5 @@ private:
     QByteArray m_bytes;
     bool m_delimit = false; // a control word was written last
 };
+
+} // namespace orendel

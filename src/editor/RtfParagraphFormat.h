@@ -2,6 +2,8 @@
 
 #include <qnamespace.h>
 
+namespace orendel {
+
 // The paragraph formats a diary page keeps: alignment (left, centre, right
 // or justified) and whether the paragraph has a bullet.
 struct RtfParagraphFormat {
@@ -10,3 +12,5 @@ struct RtfParagraphFormat {
 
     bool operator==(const RtfParagraphFormat&) const = default;
 };
+
+} // namespace orendel

@@ -1,6 +1,6 @@
 #include "RtfPicture.h"
 
-#include "CDib.h"
+#include "BmpImage.h"
 #include "RtfTokenizer.h"
 
 #include <QBuffer>
@@ -8,6 +8,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+
+namespace orendel {
 
 namespace {
 
@@ -135,11 +137,11 @@ RtfPicture::Decoded RtfPicture::decodeEncoded(const char* format, qint64& pixelB
 }
 
 RtfPicture::Decoded RtfPicture::decodeDib(qint64& pixelBudget) const {
-    CDib dib;
+    BmpImage dib;
     if (!dib.loadFromBytes(bmpFileOf(m_data)))
         return {};
     const QSize size(dib.width(), static_cast<int>(qAbs(qint64{dib.height()})));
-    if (area(size) > pixelBudget || !dib.CreateDeviceBitmap())
+    if (area(size) > pixelBudget || !dib.createDeviceBitmap())
         return {QImage(), size};
     pixelBudget -= area(size);
     return {dib.deviceBitmap(), size};
@@ -161,3 +163,5 @@ double RtfPicture::naturalSide(int pixelSide) const {
         return 0;
     return m_kind == Kind::Metafile ? pixelSide * PixelsPerInch / HimetricPerInch : pixelSide;
 }
+
+} // namespace orendel

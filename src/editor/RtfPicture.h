@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace orendel {
+
 // One \pict group of an RTF body: its kind, sizes and data, turned into the
 // picture a page shows. PNG, JPEG and packed device-independent bitmaps are
 // decoded; metafiles and anything that fails to decode become a grey
@@ -65,3 +67,5 @@ private:
     QByteArray m_data;
     int m_pendingNibble = -1;
 };
+
+} // namespace orendel

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace orendel {
+
 using Token = RtfTokenizer::Token;
 using TokenKind = RtfTokenizer::Kind;
 using Category = RtfControlWords::Category;
@@ -26,7 +28,7 @@ bool isAscii(char c) {
 
 // Pages that are not RTF: paragraphs at every line end.
 void readPlainText(QByteArrayView bytes, RtfDocumentBuilder& builder) {
-    const QString text = DecodeStoredText(bytes);
+    const QString text = decodeStoredText(bytes);
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n')
@@ -537,3 +539,5 @@ RtfReader::CharacterState RtfReader::plainCharacter() const {
     plain.font = m_defaultFont;
     return plain;
 }
+
+} // namespace orendel

@@ -17,6 +17,8 @@
 
 class QTextDocument;
 
+namespace orendel {
+
 // Reads a diary page into a QTextDocument: the RTF that RtfWriter writes, and
 // the RTF of word processors and of the rich edit control (style sheets and
 // information skipped, fields shown as their result, tables as lines of
@@ -112,3 +114,5 @@ private:
     bool m_atGroupStart = false;
     bool m_starred = false;
 };
+
+} // namespace orendel

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+namespace orendel {
+
 namespace {
 
 // The code pages of Windows character sets, of \ansi, \pc and \pca.
@@ -45,3 +47,5 @@ const CodePage& RtfTextDecoder::codePage(int number) {
         found = m_codePages.emplace(supported, CodePage(supported)).first;
     return found->second;
 }
+
+} // namespace orendel

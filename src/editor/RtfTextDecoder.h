@@ -8,6 +8,8 @@
 
 #include <map>
 
+namespace orendel {
+
 // Turns the 8-bit text of an RTF body into Unicode. Bytes are gathered until
 // take(), so that the two bytes of a character of a double-byte code page
 // (932, 936, 949, 950) meet even when one is escaped and the other is not.
@@ -33,3 +35,5 @@ private:
     QString m_decoded;
     std::map<int, CodePage> m_codePages;
 };
+
+} // namespace orendel

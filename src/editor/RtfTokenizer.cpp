@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace orendel {
+
 namespace {
 
 bool isLetter(char c) {
@@ -136,3 +138,5 @@ RtfTokenizer::Token RtfTokenizer::text() {
     token.text = m_input.sliced(start, m_pos - start);
     return token;
 }
+
+} // namespace orendel

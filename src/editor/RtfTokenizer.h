@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 
+namespace orendel {
+
 // Splits RTF into its tokens: group braces, control words with their
 // parameter, control symbols, \'hh bytes, runs of text and \bin data.
 // Parameters are clamped to the range of int, \bin never reaches past the
@@ -46,3 +48,5 @@ private:
     QByteArrayView m_input;
     qsizetype m_pos = 0;
 };
+
+} // namespace orendel

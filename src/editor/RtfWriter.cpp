@@ -11,6 +11,8 @@
 #include <cmath>
 #include <string>
 
+namespace orendel {
+
 namespace {
 
 constexpr double TwipsPerPixel = 15; // at 96 dots per inch
@@ -162,10 +164,10 @@ void RtfWriter::writeCharFormat(const RtfCharFormat& format) {
 // \picw and \pich give the PNG's pixels, \picwgoal and \pichgoal the size
 // it is shown at.
 void RtfWriter::writePicture(const QTextImageFormat& format) {
-    const QImage image = PagePictures::ImageOf(m_document, format);
+    const QImage image = PagePictures::imageOf(m_document, format);
     if (image.isNull())
         return;
-    const QSizeF shown = PagePictures::DisplaySize(format, image);
+    const QSizeF shown = PagePictures::displaySize(format, image);
     m_body.raw("{");
     m_body.word("pict");
     m_body.word("pngblip");
@@ -212,3 +214,5 @@ int RtfWriter::symbolFont() {
         m_symbolFont = fontIndex(QStringLiteral("Symbol"));
     return m_symbolFont;
 }
+
+} // namespace orendel

@@ -21,6 +21,8 @@ class QTextDocument;
 class QTextFragment;
 class QTextImageFormat;
 
+namespace orendel {
+
 // Writes a diary page as RTF: fonts, sizes in half points, bold, italic,
 // underline, text colours, paragraph alignment, bullets in the rich edit
 // form that other programs show (\pntext and \pn), soft line breaks, tabs,
@@ -61,3 +63,5 @@ private:
     RtfCharFormat m_written;
     RtfParagraphFormat m_writtenParagraph;
 };
+
+} // namespace orendel

@@ -2,6 +2,10 @@
 
 #include <QDesktopServices>
 
+namespace orendel {
+
 bool DesktopShellOpener::open(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
+
+} // namespace orendel

@@ -2,8 +2,12 @@
 
 #include "ShellOpener.h"
 
+namespace orendel {
+
 // Opens addresses through the desktop (xdg-open and friends).
 class DesktopShellOpener : public ShellOpener {
 public:
     bool open(const QUrl& url) override;
 };
+
+} // namespace orendel

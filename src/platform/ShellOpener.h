@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+namespace orendel {
+
 // Opens a document, a web page or a mail link in the desktop's own program.
 // Windows take one of these so that tests can see what would be opened.
 class ShellOpener {
@@ -10,3 +12,5 @@ public:
     // False when the desktop has no program for the address.
     virtual bool open(const QUrl& url) = 0;
 };
+
+} // namespace orendel

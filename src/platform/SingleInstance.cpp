@@ -4,6 +4,8 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+namespace orendel {
+
 namespace {
 
 constexpr int LockWaitMs = 50;
@@ -65,3 +67,5 @@ void SingleInstance::acceptConnection() {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     }
 }
+
+} // namespace orendel

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace orendel {
+
 // Keeps Orendel to one running copy per user. The first copy holds a lock file
 // and listens on a local socket; a later copy finds the lock held, asks the
 // first copy through the socket to bring its window forward, and ends.
@@ -40,3 +42,5 @@ private:
     QLockFile m_lock;
     std::unique_ptr<QLocalServer> m_server;
 };
+
+} // namespace orendel

@@ -9,6 +9,8 @@
 #include <array>
 #include <limits>
 
+namespace orendel {
+
 namespace {
 
 // Three short numbers; anything much larger is not a configuration file.
@@ -52,7 +54,7 @@ ConfigFile::Settings ConfigFile::readAll(const QString& store) {
     return bytes ? parse(bytes.value()) : Settings{};
 }
 
-Status ConfigFile::writeAll(const QString& store, const Settings& settings) {
+Result<void> ConfigFile::writeAll(const QString& store, const Settings& settings) {
     return SafeFile::write(path(store), serialize(settings));
 }
 
@@ -62,7 +64,7 @@ ConfigFile::Settings ConfigFile::parse(QByteArrayView bytes) {
     const std::array<int*, 3> fields = {&settings.themeId, &settings.sampleRate,
                                         &settings.bitsPerSample};
     for (int* field : fields) {
-        const std::optional<QString> text = ReadArchiveString(reader);
+        const std::optional<QString> text = readArchiveString(reader);
         if (!text)
             break;
         *field = atoiValue(*text);
@@ -75,6 +77,8 @@ ConfigFile::Settings ConfigFile::parse(QByteArrayView bytes) {
 QByteArray ConfigFile::serialize(const Settings& settings) {
     ByteWriter writer;
     for (int value : {settings.themeId, settings.sampleRate, settings.bitsPerSample})
-        WriteArchiveString(writer, QString::number(value));
+        writeArchiveString(writer, QString::number(value));
     return writer.take();
 }
+
+} // namespace orendel

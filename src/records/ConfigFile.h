@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace orendel {
+
 // "Orendel.cfg" in the data directory: the theme, then the sample rate and the
 // bits per sample of new recordings, each an archive string holding the "%d"
 // text of the number. No header, no version.
@@ -28,9 +30,11 @@ class ConfigFile {
     static int readThemeId(const QString& store);
     // A missing, short or damaged file keeps the defaults for the fields it lacks.
     static Settings readAll(const QString& store);
-    static Status writeAll(const QString& store, const Settings& settings);
+    static Result<void> writeAll(const QString& store, const Settings& settings);
 
     // The same over bytes in memory.
     static Settings parse(QByteArrayView bytes);
     static QByteArray serialize(const Settings& settings);
 };
+
+} // namespace orendel

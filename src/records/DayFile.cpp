@@ -4,6 +4,8 @@
 #include "core/SafeFile.h"
 #include "core/Scramble.h"
 
+namespace orendel {
+
 namespace {
 
 UnwrappedDayFile withOutcome(UnwrappedDayFile::Outcome outcome) {
@@ -20,7 +22,7 @@ QByteArrayView stampText(QByteArrayView stamp) {
 
 } // namespace
 
-Result<QByteArray> WrapDayBytes(QByteArrayView body, QByteArrayView password) {
+Result<QByteArray> wrapDayBytes(QByteArrayView body, QByteArrayView password) {
     if (password.size() > PasswordStampSize) {
         return Result<QByteArray>::failure(
             QStringLiteral("The password is longer than %1 bytes and cannot protect a day file.")
@@ -33,32 +35,32 @@ Result<QByteArray> WrapDayBytes(QByteArrayView body, QByteArrayView password) {
     QByteArray wrapped(PasswordStampSize, '\0');
     wrapped.replace(0, password.size(), password);
     wrapped.append(body);
-    ScrambleBuffer(wrapped);
+    scrambleBuffer(wrapped);
     return Result<QByteArray>::success(std::move(wrapped));
 }
 
-UnwrappedDayFile UnwrapDayBytes(QByteArrayView bytes, QByteArrayView password) {
+UnwrappedDayFile unwrapDayBytes(QByteArrayView bytes, QByteArrayView password) {
     if (bytes.size() < PasswordStampSize)
         return withOutcome(UnwrappedDayFile::Outcome::Foreign);
     QByteArray stamp = bytes.first(PasswordStampSize).toByteArray();
-    UnscrambleBuffer(stamp);
+    unscrambleBuffer(stamp);
     if (stampText(stamp) != password)
         return withOutcome(UnwrappedDayFile::Outcome::Foreign);
     UnwrappedDayFile result = withOutcome(UnwrappedDayFile::Outcome::Loaded);
     result.body = bytes.sliced(PasswordStampSize).toByteArray();
-    UnscrambleBuffer(result.body);
+    unscrambleBuffer(result.body);
     return result;
 }
 
-Status WrapDayFile(const QString& path, QByteArrayView body, QByteArrayView password) {
-    const Result<QByteArray> wrapped = WrapDayBytes(body, password);
+Result<void> wrapDayFile(const QString& path, QByteArrayView body, QByteArrayView password) {
+    const Result<QByteArray> wrapped = wrapDayBytes(body, password);
     if (!wrapped)
-        return Status::failure(wrapped.error());
+        return Result<void>::failure(wrapped.error());
     return SafeFile::write(path, wrapped.value(), SafeFile::Access::OwnerOnly);
 }
 
-UnwrappedDayFile UnwrapDayFile(const QString& path, QByteArrayView password) {
-    if (!FileExists(path))
+UnwrappedDayFile unwrapDayFile(const QString& path, QByteArrayView password) {
+    if (!fileExists(path))
         return withOutcome(UnwrappedDayFile::Outcome::NoFile);
     const Result<QByteArray> bytes = SafeFile::read(path);
     if (!bytes) {
@@ -66,5 +68,7 @@ UnwrappedDayFile UnwrapDayFile(const QString& path, QByteArrayView password) {
         result.error = bytes.error();
         return result;
     }
-    return UnwrapDayBytes(bytes.value(), password);
+    return unwrapDayBytes(bytes.value(), password);
 }
+
+} // namespace orendel

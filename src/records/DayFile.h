@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace orendel {
+
 // The wrapped form of diary and sound files: a 32-byte password stamp, then
 // the body, every byte of both scrambled. The stamp holds the password's bytes
 // and, when the password is shorter than 32 bytes, a terminating zero byte
@@ -25,14 +27,16 @@ struct UnwrappedDayFile {
 
 // The wrapped bytes of `body`. A password that cannot be stamped (longer than
 // 32 bytes, or holding a zero byte) is refused: its files would never unwrap.
-Result<QByteArray> WrapDayBytes(QByteArrayView body, QByteArrayView password);
+Result<QByteArray> wrapDayBytes(QByteArrayView body, QByteArrayView password);
 
 // Foreign or Loaded: bytes too short to hold a stamp are Foreign.
-UnwrappedDayFile UnwrapDayBytes(QByteArrayView bytes, QByteArrayView password);
+UnwrappedDayFile unwrapDayBytes(QByteArrayView bytes, QByteArrayView password);
 
 // Wraps in memory and replaces the file at `path` in one atomic, owner-only
 // write, so the plain body never reaches the disk.
-Status WrapDayFile(const QString& path, QByteArrayView body, QByteArrayView password);
+Result<void> wrapDayFile(const QString& path, QByteArrayView body, QByteArrayView password);
 
 // Reads the file; never writes it.
-UnwrappedDayFile UnwrapDayFile(const QString& path, QByteArrayView password);
+UnwrappedDayFile unwrapDayFile(const QString& path, QByteArrayView password);
+
+} // namespace orendel

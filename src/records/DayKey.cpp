@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace orendel {
+
 namespace {
 
 constexpr int MaxKeyYear = 0xFFFF;
@@ -33,7 +35,7 @@ std::optional<int> hexField(QStringView field) {
 
 } // namespace
 
-QString MakeDayKey(int year, int month, int day) {
+QString makeDayKey(int year, int month, int day) {
     if (year < 1 || year > MaxKeyYear || !QDate::isValid(year, month, day))
         return {};
     return QStringLiteral("%1%2%3")
@@ -42,7 +44,7 @@ QString MakeDayKey(int year, int month, int day) {
         .arg(day, 2, 16, QLatin1Char('0'));
 }
 
-std::optional<QDate> ParseDayKey(QStringView key) {
+std::optional<QDate> parseDayKey(QStringView key) {
     if (key.size() != KeyLength)
         return std::nullopt;
     const std::optional<int> year = hexField(key.sliced(0, 4));
@@ -53,20 +55,22 @@ std::optional<QDate> ParseDayKey(QStringView key) {
     return QDate(*year, *month, *day);
 }
 
-QString DayFilePath(const QString& store, QStringView key, QStringView extension) {
+QString dayFilePath(const QString& store, QStringView key, QStringView extension) {
     QString path = store;
     path.append(key).append(extension);
     return path;
 }
 
-bool DayHasRecords(const QString& store, QStringView key) {
+bool dayHasRecords(const QString& store, QStringView key) {
     if (key.isEmpty())
         return false;
     constexpr std::array<QStringView, 3> Extensions = {DiaryExtension, SoundExtension,
                                                        AlarmExtension};
     for (QStringView extension : Extensions) {
-        if (FileExists(DayFilePath(store, key, extension)))
+        if (fileExists(dayFilePath(store, key, extension)))
             return true;
     }
     return false;
 }
+
+} // namespace orendel

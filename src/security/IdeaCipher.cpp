@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace orendel {
+
 namespace {
 
 // libgcrypt must see its version check before any other call. A function-local
@@ -22,8 +24,8 @@ bool gcryptReady() {
     return ready;
 }
 
-Status cipherFailure(gcry_error_t error) {
-    return Status::failure(
+Result<void> cipherFailure(gcry_error_t error) {
+    return Result<void>::failure(
         QStringLiteral("IDEA cipher error: %1").arg(QString::fromUtf8(gcry_strerror(error))));
 }
 
@@ -33,25 +35,25 @@ using CipherHandle = std::unique_ptr<gcry_cipher_handle, decltype(&gcry_cipher_c
 
 IdeaCipher::IdeaCipher(QByteArray key) : m_key(std::move(key)) {}
 
-Status IdeaCipher::encrypt(QByteArray& blocks) const {
+Result<void> IdeaCipher::encrypt(QByteArray& blocks) const {
     return run(blocks, Direction::Encrypt);
 }
 
-Status IdeaCipher::decrypt(QByteArray& blocks) const {
+Result<void> IdeaCipher::decrypt(QByteArray& blocks) const {
     return run(blocks, Direction::Decrypt);
 }
 
-Status IdeaCipher::run(QByteArray& blocks, Direction direction) const {
+Result<void> IdeaCipher::run(QByteArray& blocks, Direction direction) const {
     if (!gcryptReady()) {
-        return Status::failure(
+        return Result<void>::failure(
             QStringLiteral("The installed libgcrypt is too old for this program."));
     }
     if (m_key.size() != KeySize) {
-        return Status::failure(
+        return Result<void>::failure(
             QStringLiteral("An IDEA key must have 16 bytes, not %1.").arg(m_key.size()));
     }
     if (blocks.size() % BlockSize != 0) {
-        return Status::failure(
+        return Result<void>::failure(
             QStringLiteral("IDEA works on whole 8-byte blocks; %1 bytes were given.")
                 .arg(blocks.size()));
     }
@@ -67,5 +69,7 @@ Status IdeaCipher::run(QByteArray& blocks, Direction direction) const {
     const gcry_error_t error = direction == Direction::Encrypt
                                    ? gcry_cipher_encrypt(raw, blocks.data(), size, nullptr, 0)
                                    : gcry_cipher_decrypt(raw, blocks.data(), size, nullptr, 0);
-    return error ? cipherFailure(error) : Status::success();
+    return error ? cipherFailure(error) : Result<void>::success();
 }
+
+} // namespace orendel

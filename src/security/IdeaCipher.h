@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+namespace orendel {
+
 // The IDEA block cipher in electronic-codebook mode: every 8-byte block is
 // encrypted on its own under the same 16-byte key, in place, with no
 // initialisation vector and no chaining.
@@ -16,13 +18,15 @@ public:
 
     // Both refuse a key that is not KeySize bytes and data that is not a
     // whole number of blocks; `blocks` is then left as it was.
-    Status encrypt(QByteArray& blocks) const;
-    Status decrypt(QByteArray& blocks) const;
+    Result<void> encrypt(QByteArray& blocks) const;
+    Result<void> decrypt(QByteArray& blocks) const;
 
 private:
     enum class Direction { Encrypt, Decrypt };
 
-    Status run(QByteArray& blocks, Direction direction) const;
+    Result<void> run(QByteArray& blocks, Direction direction) const;
 
     QByteArray m_key;
 };
+
+} // namespace orendel

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+namespace orendel {
+
 Result<std::optional<QByteArray>> PasswordFile::read(const QString& path) {
     using StoredPassword = Result<std::optional<QByteArray>>;
     const Result<QByteArray> contents = SafeFile::read(path, MaxSize);
@@ -15,15 +17,17 @@ Result<std::optional<QByteArray>> PasswordFile::read(const QString& path) {
             return StoredPassword::success(std::nullopt);
         return StoredPassword::failure(contents.error());
     }
-    Result<QByteArray> password = DecryptText(contents.value());
+    Result<QByteArray> password = decryptText(contents.value());
     if (!password)
         return StoredPassword::failure(password.error());
     return StoredPassword::success(std::move(password).value());
 }
 
-Status PasswordFile::write(const QString& path, QByteArrayView password) {
-    const Result<QByteArray> encrypted = EncryptText(password);
+Result<void> PasswordFile::write(const QString& path, QByteArrayView password) {
+    const Result<QByteArray> encrypted = encryptText(password);
     if (!encrypted)
-        return Status::failure(encrypted.error());
+        return Result<void>::failure(encrypted.error());
     return SafeFile::write(path, encrypted.value(), SafeFile::Access::OwnerOnly);
 }
+
+} // namespace orendel

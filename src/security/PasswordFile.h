@@ -9,8 +9,10 @@
 
 #include <optional>
 
+namespace orendel {
+
 // The password file "user.sav" in the data directory: the password's bytes as
-// typed, encrypted with EncryptText, and nothing else. Only its owner may read
+// typed, encrypted with encryptText, and nothing else. Only its owner may read
 // it.
 class PasswordFile {
 public:
@@ -22,9 +24,11 @@ public:
     // The stored password. No password (std::nullopt) when the file does not
     // exist, that is, when no password was ever set. A failure when the file
     // exists but cannot be read or does not decrypt; for a damaged file the
-    // message is DecryptText's, e.g. "parameter error".
+    // message is decryptText's, e.g. "parameter error".
     static Result<std::optional<QByteArray>> read(const QString& path);
 
     // Replaces the file atomically with the encryption of `password`.
-    static Status write(const QString& path, QByteArrayView password);
+    static Result<void> write(const QString& path, QByteArrayView password);
 };
+
+} // namespace orendel

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace orendel {
+
 namespace {
 
 constexpr char PassPhrase[] = "qwm482_zpt+mvnxrb";
@@ -43,3 +45,5 @@ QByteArray PasswordKey::cipherKey(const Words& words) {
 QByteArray PasswordKey::fileKey() {
     return cipherKey(keyWords(digest(QByteArrayView(PassPhrase, sizeof(PassPhrase) - 1))));
 }
+
+} // namespace orendel

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace orendel {
+
 // The key of the password file: the MD5 digest of a pass phrase built into the
 // program, turned into a 16-byte IDEA key. Every installation shares it.
 //
@@ -25,3 +27,5 @@ public:
     // The key of the password file, derived from the built-in pass phrase.
     static QByteArray fileKey();
 };
+
+} // namespace orendel

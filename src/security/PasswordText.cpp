@@ -3,25 +3,27 @@
 #include "IdeaCipher.h"
 #include "PasswordKey.h"
 
-Result<QByteArray> EncryptText(QByteArrayView text) {
+namespace orendel {
+
+Result<QByteArray> encryptText(QByteArrayView text) {
     const qsizetype padding = IdeaCipher::BlockSize - text.size() % IdeaCipher::BlockSize;
     QByteArray bytes = text.toByteArray();
     bytes.append(padding - 1, '\0');
     bytes.append(static_cast<char>(padding));
-    const Status encrypted = IdeaCipher(PasswordKey::fileKey()).encrypt(bytes);
+    const Result<void> encrypted = IdeaCipher(PasswordKey::fileKey()).encrypt(bytes);
     if (!encrypted)
         return Result<QByteArray>::failure(encrypted.error());
     return Result<QByteArray>::success(std::move(bytes));
 }
 
-Result<QByteArray> DecryptText(QByteArrayView encrypted) {
+Result<QByteArray> decryptText(QByteArrayView encrypted) {
     if (encrypted.size() % IdeaCipher::BlockSize != 0)
         return Result<QByteArray>::failure(QStringLiteral("parameter error"));
     if (encrypted.isEmpty())
         return Result<QByteArray>::failure(
             QStringLiteral("There is no encrypted text to decrypt."));
     QByteArray bytes = encrypted.toByteArray();
-    const Status decrypted = IdeaCipher(PasswordKey::fileKey()).decrypt(bytes);
+    const Result<void> decrypted = IdeaCipher(PasswordKey::fileKey()).decrypt(bytes);
     if (!decrypted)
         return Result<QByteArray>::failure(decrypted.error());
     const qsizetype padding = static_cast<quint8>(bytes.back());
@@ -32,3 +34,5 @@ Result<QByteArray> DecryptText(QByteArrayView encrypted) {
     bytes.chop(padding);
     return Result<QByteArray>::success(std::move(bytes));
 }
+
+} // namespace orendel

@@ -1,5 +1,7 @@
 #include "WavError.h"
 
+namespace orendel {
+
 WavError WavError::numbered(Kind kind) {
     Q_ASSERT(kind != Kind::UnplayableFormat);
     const bool readError = kind == Kind::ShortFormatChunk || kind == Kind::ShortData;
@@ -12,3 +14,5 @@ WavError WavError::numbered(Kind kind) {
 WavError WavError::unplayable(QString message) {
     return WavError(Kind::UnplayableFormat, std::move(message));
 }
+
+} // namespace orendel

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace orendel {
+
 // Why a WAV image could not become the loaded sound. The seven numbered kinds
 // keep the numbers and messages that the user has always seen; a format that
 // cannot be played has no number and says in words what is wrong with it.
@@ -37,3 +39,5 @@ private:
     Kind m_kind;
     QString m_message;
 };
+
+} // namespace orendel

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace orendel {
+
 namespace {
 
 constexpr qint64 ChunkHeaderSize = 8;
@@ -44,7 +46,7 @@ std::optional<Chunk> findChunk(QByteArrayView bytes, QByteArrayView id, qint64 f
 
 } // namespace
 
-Result<QByteArray> WriteWavImage(const WavImage& image) {
+Result<QByteArray> writeWavImage(const WavImage& image) {
     const qint64 sampleBytes = image.samples.size();
     if (sampleBytes > WavImage::MaxSampleBytes) {
         return Result<QByteArray>::failure(
@@ -67,7 +69,7 @@ Result<QByteArray> WriteWavImage(const WavImage& image) {
     return Result<QByteArray>::success(writer.take());
 }
 
-std::variant<WavImage, WavError> ReadWavImage(QByteArrayView bytes) {
+std::variant<WavImage, WavError> readWavImage(QByteArrayView bytes) {
     using Kind = WavError::Kind;
     if (bytes.isEmpty())
         return WavError::numbered(Kind::EmptyImage);
@@ -90,7 +92,9 @@ std::variant<WavImage, WavError> ReadWavImage(QByteArrayView bytes) {
         return WavError::numbered(Kind::ShortData);
     WavImage image{WaveFormat::fromRecord(bytes.sliced(fmt->dataOffset, fmt->size)),
                    bytes.sliced(data->dataOffset, data->size).toByteArray()};
-    if (const Status playable = image.format.checkPlayable(); !playable)
+    if (const Result<void> playable = image.format.checkPlayable(); !playable)
         return WavError::unplayable(playable.error());
     return image;
 }
+
+} // namespace orendel

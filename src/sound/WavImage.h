@@ -9,6 +9,8 @@
 
 #include <variant>
 
+namespace orendel {
+
 // A sound as a WAV image holds it: the format record and the sample bytes of
 // the "data" chunk (8-bit samples unsigned, 16-bit samples signed).
 struct WavImage {
@@ -27,7 +29,7 @@ struct WavImage {
 // The image as the sound diary stores it: the 46 header bytes, the samples,
 // and one zero pad byte when their number is odd. Refuses more samples than
 // a RIFF size can count.
-Result<QByteArray> WriteWavImage(const WavImage& image);
+Result<QByteArray> writeWavImage(const WavImage& image);
 
 // Reads an image held in memory. The RIFF chunk of form "WAVE" is looked for
 // among the top-level chunks; inside it the "fmt " chunk, and after that the
@@ -36,4 +38,6 @@ Result<QByteArray> WriteWavImage(const WavImage& image);
 // and "data" chunks must hold every byte they claim. A "fmt " chunk of 16 or
 // 17 bytes leaves the rest of the record zero; one longer than 18 bytes gives
 // its first 18. The sound must also be playable (WaveFormat::checkPlayable).
-std::variant<WavImage, WavError> ReadWavImage(QByteArrayView bytes);
+std::variant<WavImage, WavError> readWavImage(QByteArrayView bytes);
+
+} // namespace orendel

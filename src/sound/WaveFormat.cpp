@@ -3,10 +3,12 @@
 #include "core/ByteReader.h"
 #include "core/ByteWriter.h"
 
+namespace orendel {
+
 namespace {
 
-Status unplayable(const QString& why) {
-    return Status::failure(QStringLiteral("The sound format cannot be played: %1.").arg(why));
+Result<void> unplayable(const QString& why) {
+    return Result<void>::failure(QStringLiteral("The sound format cannot be played: %1.").arg(why));
 }
 
 } // namespace
@@ -49,7 +51,7 @@ QByteArray WaveFormat::toRecord() const {
     return writer.take();
 }
 
-Status WaveFormat::checkPlayable() const {
+Result<void> WaveFormat::checkPlayable() const {
     if (wFormatTag != PcmTag)
         return unplayable(QStringLiteral("it is not PCM (format tag %1)").arg(wFormatTag));
     if (nChannels == 0)
@@ -71,5 +73,7 @@ Status WaveFormat::checkPlayable() const {
                               .arg(nSamplesPerSec)
                               .arg(nBlockAlign));
     }
-    return Status::success();
+    return Result<void>::success();
 }
+
+} // namespace orendel

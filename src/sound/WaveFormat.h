@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 
+namespace orendel {
+
 // The 18-byte format record of a sound (the WAVEFORMATEX layout): stored
 // unchanged as the "fmt " chunk of a WAV image, little-endian.
 struct WaveFormat {
@@ -32,7 +34,9 @@ struct WaveFormat {
     // Whether the player and the waveform view can use this format: PCM with
     // 8 or 16 bits, at least one channel, a rate, and block align and byte
     // rate that agree with them. The failure says what is wrong.
-    Status checkPlayable() const;
+    Result<void> checkPlayable() const;
 
     friend bool operator==(const WaveFormat&, const WaveFormat&) = default;
 };
+
+} // namespace orendel

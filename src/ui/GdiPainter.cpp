@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+namespace orendel {
+
 namespace {
 
 // Calls `plot` for every pixel of the line from `from` to `to`, end point
@@ -220,8 +222,10 @@ void GdiPainter::drawText(const QRect& rect, const QString& text, TextFormat for
     m_painter.drawText(rect, qtFlags(format), shown);
 }
 
-void DrawEmbossedText(GdiPainter& dc, const QString& text, const QRect& rect,
+void drawEmbossedText(GdiPainter& dc, const QString& text, const QRect& rect,
                       GdiPainter::TextFormat format) {
     dc.drawText(rect.adjusted(1, 1, 1, 1), text, format, QColor(255, 255, 255));
     dc.drawText(rect, text, format, QColor(130, 130, 130));
 }
+
+} // namespace orendel

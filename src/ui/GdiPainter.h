@@ -13,6 +13,8 @@
 
 class QPainter;
 
+namespace orendel {
+
 // Pixel-exact drawing with the rules of the Windows graphics interface that
 // the skin was designed in: lines leave out their end point, frames lie one
 // pixel inside their rectangle, rounded rectangles take the size of their
@@ -90,5 +92,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(GdiPainter::TextFormat)
 
 // Engraved text for disabled captions: white one pixel down and right, then
 // grey 130,130,130 in place.
-void DrawEmbossedText(GdiPainter& dc, const QString& text, const QRect& rect,
+void drawEmbossedText(GdiPainter& dc, const QString& text, const QRect& rect,
                       GdiPainter::TextFormat format);
+
+} // namespace orendel

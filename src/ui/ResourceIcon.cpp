@@ -6,61 +6,68 @@
 #include <algorithm>
 #include <array>
 
+namespace orendel {
+
 namespace {
 
-// One icon resource and its drawings in res/icons/; the large drawing exists
-// only where the program shows the icon at 32 pixels.
+// The drawings of one icon in res/icons/; the large drawing exists only
+// where the program shows the icon at 32 pixels.
 struct IconFiles {
-    int resourceId;
+    Icon icon;
     const char* file;
     const char* largeFile;
 };
 
 constexpr std::array<IconFiles, 28> Icons = {{
-    {128, "app-16", "app-32"},      {133, "close", nullptr},
-    {134, "minimize", nullptr},     {136, "diary-page", nullptr},
-    {138, "microphone", nullptr},   {143, "align-left", nullptr},
-    {144, "align-center", nullptr}, {145, "align-right", nullptr},
-    {151, "picture", nullptr},      {152, "bold", nullptr},
-    {153, "italic", nullptr},       {154, "underline", nullptr},
-    {155, "font-color", nullptr},   {172, "background-color", nullptr},
-    {173, "help", nullptr},         {175, "open-folder", nullptr},
-    {178, "play-media", nullptr},   {179, "alarm-add", nullptr},
-    {180, "alarm-remove", nullptr}, {184, "settings", nullptr},
-    {186, "web-page", nullptr},     {187, "hide-to-tray", nullptr},
-    {198, "envelope", nullptr},     {201, "app-hidden-16", nullptr},
-    {203, "about", nullptr},        {207, "save-all", nullptr},
-    {213, "find-in-page", nullptr}, {218, "search-all", nullptr},
+    {Icon::App, "app-16", "app-32"},      {Icon::Close, "close", nullptr},
+    {Icon::Minimize, "minimize", nullptr},     {Icon::DiaryPage, "diary-page", nullptr},
+    {Icon::Microphone, "microphone", nullptr},   {Icon::AlignLeft, "align-left", nullptr},
+    {Icon::AlignCenter, "align-center", nullptr}, {Icon::AlignRight, "align-right", nullptr},
+    {Icon::Picture, "picture", nullptr},      {Icon::Bold, "bold", nullptr},
+    {Icon::Italic, "italic", nullptr},       {Icon::Underline, "underline", nullptr},
+    {Icon::FontColor, "font-color", nullptr},   {Icon::BackgroundColor, "background-color", nullptr},
+    {Icon::Help, "help", nullptr},         {Icon::OpenFolder, "open-folder", nullptr},
+    {Icon::PlayMedia, "play-media", nullptr},   {Icon::AlarmAdd, "alarm-add", nullptr},
+    {Icon::AlarmRemove, "alarm-remove", nullptr}, {Icon::Settings, "settings", nullptr},
+    {Icon::WebPage, "web-page", nullptr},     {Icon::HideToTray, "hide-to-tray", nullptr},
+    {Icon::Envelope, "envelope", nullptr},     {Icon::AppHidden, "app-hidden-16", nullptr},
+    {Icon::About, "about", nullptr},        {Icon::SaveAll, "save-all", nullptr},
+    {Icon::FindInPage, "find-in-page", nullptr}, {Icon::SearchAll, "search-all", nullptr},
 }};
 
-const IconFiles* findIcon(int resourceId) {
-    const auto it = std::find_if(Icons.begin(), Icons.end(), [resourceId](const IconFiles& icon) {
-        return icon.resourceId == resourceId;
-    });
-    return it == Icons.end() ? nullptr : &*it;
+const IconFiles& filesOf(Icon id) {
+    return Icons[static_cast<size_t>(id)];
 }
 
 QString iconPath(const char* name) {
     return QStringLiteral(":/icons/%1.png").arg(QLatin1String(name));
 }
 
+// The table lists the icons in the order of their enumeration.
+constexpr bool inEnumOrder() {
+    for (size_t i = 0; i < Icons.size(); ++i)
+        if (static_cast<size_t>(Icons[i].icon) != i)
+            return false;
+    return true;
+}
+static_assert(inEnumOrder());
+
 } // namespace
 
-QIcon ResourceIcon(int resourceId) {
-    QIcon icon;
-    const IconFiles* files = findIcon(resourceId);
-    if (files == nullptr)
-        return icon;
-    icon.addFile(iconPath(files->file));
-    if (files->largeFile != nullptr)
-        icon.addFile(iconPath(files->largeFile));
+QIcon resourceIcon(Icon id) {
+    const IconFiles& files = filesOf(id);
+    QIcon icon(iconPath(files.file));
+    if (files.largeFile != nullptr)
+        icon.addFile(iconPath(files.largeFile));
     return icon;
 }
 
-QPixmap ResourceIconPixmap(int resourceId, int size) {
+QPixmap resourceIconPixmap(Icon id, int size) {
     const QSize wanted(size, size);
-    const QPixmap pixmap = ResourceIcon(resourceId).pixmap(wanted, 1.0);
+    const QPixmap pixmap = resourceIcon(id).pixmap(wanted, 1.0);
     if (pixmap.isNull() || pixmap.size() == wanted)
         return pixmap;
     return pixmap.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+} // namespace orendel

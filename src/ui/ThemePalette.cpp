@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace orendel {
+
 namespace {
 
 struct Rgb {
@@ -44,3 +46,5 @@ ThemeColors ThemePalette::colors(int themeId) {
     colors.edgeShade = midpoint(colors.shadow, colors.frame);
     return colors;
 }
+
+} // namespace orendel

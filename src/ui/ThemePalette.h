@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+namespace orendel {
+
 // The colours of one theme row, with the two derived shades.
 struct ThemeColors {
     QColor highlight;
@@ -28,3 +30,5 @@ public:
     // a + ((b - a) >> 1) per channel, the shift rounding toward minus infinity.
     static QColor midpoint(const QColor& a, const QColor& b);
 };
+
+} // namespace orendel

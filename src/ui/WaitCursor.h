@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+namespace orendel {
+
 // Shows the wait cursor for as long as the object lives.
 class WaitCursor {
 public:
@@ -10,3 +12,5 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+} // namespace orendel

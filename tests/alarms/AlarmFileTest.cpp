@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace orendel {
+
 using namespace Qt::StringLiterals;
 
 void PrintTo(const AlarmTable::Entry& entry, std::ostream* out) {
@@ -24,7 +26,7 @@ const AlarmTable::Entry Dentist{u"07:30:00"_s, u"Beep Only<Alarm is active>\r\nD
 const AlarmTable::Entry Noon{u"12:00:00"_s, u"<Alarm is active>\r\n"_s};
 
 QByteArray unscrambled(QByteArray bytes) {
-    UnscrambleBuffer(bytes);
+    unscrambleBuffer(bytes);
     return bytes;
 }
 
@@ -51,7 +53,7 @@ class AlarmFileOnDisk : public ::testing::Test {
   protected:
     QString path() const { return dir.filePath(u"07ea0c06.alm"_s); }
     QByteArray stored() const { return dir.read(u"07ea0c06.alm"_s); }
-    QByteArray fixture(const QString& name) const { return ReadTestData(u"alarms/"_s + name); }
+    QByteArray fixture(const QString& name) const { return readTestData(u"alarms/"_s + name); }
 
     TempDir dir;
 };
@@ -206,8 +208,10 @@ TEST_F(AlarmFileOnDisk, SavingAnEmptyTableDeletesTheFile) {
 }
 
 TEST_F(AlarmFileOnDisk, UnwritableLocationIsReported) {
-    const Status status =
+    const Result<void> status =
         AlarmFile::save(dir.filePath(u"missing/07ea0c06.alm"_s), tableOf({Dentist}));
     EXPECT_FALSE(status);
     EXPECT_TRUE(status.error().contains(u"07ea0c06.alm"_s));
 }
+
+} // namespace orendel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 namespace {
 
 QStringList keysInWriteOrder(const AlarmTable& table) {
@@ -80,3 +82,5 @@ TEST(AlarmTable, LookupRemoveAndClear) {
     EXPECT_TRUE(table.isEmpty());
     EXPECT_TRUE(table.entries().isEmpty());
 }
+
+} // namespace orendel

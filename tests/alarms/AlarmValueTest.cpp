@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 using namespace Qt::StringLiterals;
 
 TEST(AlarmValue, SplitsStoredValues) {
@@ -39,3 +41,5 @@ TEST(AlarmValue, BeepOnlyIsExactAndCaseSensitive) {
     EXPECT_FALSE((AlarmValue{u"beep only"_s, true, {}}.isBeepOnly()));
     EXPECT_FALSE((AlarmValue{u"Beep Only "_s, true, {}}.isBeepOnly()));
 }
+
+} // namespace orendel

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 TEST(DataDirectory, ChoosesGivenThenPortableThenDataHome) {
     TempDir dir;
     const QString exe = dir.filePath(QStringLiteral("bin"));
@@ -33,3 +35,5 @@ TEST(DataDirectory, DataDirWithoutValueIsIgnored) {
     EXPECT_EQ(DataDirectory::choose(arguments, dir.path(), dir.path()),
               dir.path() + QStringLiteral("/Orendel/User/"));
 }
+
+} // namespace orendel

@@ -4,17 +4,19 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 namespace {
 
 QByteArray written(const QString& text) {
     ByteWriter writer;
-    WriteArchiveString(writer, text);
+    writeArchiveString(writer, text);
     return writer.take();
 }
 
 std::optional<QString> readOne(const QByteArray& bytes, qsizetype* consumed = nullptr) {
     ByteReader reader(bytes);
-    std::optional<QString> text = ReadArchiveString(reader);
+    std::optional<QString> text = readArchiveString(reader);
     if (consumed)
         *consumed = reader.position();
     return text;
@@ -75,7 +77,7 @@ TEST(ArchiveString, TruncatedInputIsRefused) {
     for (qsizetype cut = 0; cut < firstSize; ++cut)
         EXPECT_FALSE(readOne(whole.left(cut))) << cut;
     ByteReader reader(whole);
-    ASSERT_TRUE(ReadArchiveString(reader));
+    ASSERT_TRUE(readArchiveString(reader));
     const QByteArray second = whole.mid(firstSize);
     for (qsizetype cut = 0; cut < second.size(); ++cut)
         EXPECT_FALSE(readOne(second.left(cut))) << cut;
@@ -87,3 +89,5 @@ TEST(ArchiveString, HugeClaimedLengthsAreRefusedWithoutAllocating) {
     // A wide marker inside a wide prefix is not a length.
     EXPECT_FALSE(readOne(QByteArray::fromHex("fffeff fffeff 01 4100")));
 }
+
+} // namespace orendel

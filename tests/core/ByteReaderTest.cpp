@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 TEST(ByteReader, ReadsLittleEndianValues) {
     const QByteArray bytes = QByteArray::fromHex("01 3412 78563412 aabb");
     ByteReader reader(bytes);
@@ -41,3 +43,5 @@ TEST(ByteWriter, WritesWhatTheReaderReads) {
     writer.writeBytes("xy");
     EXPECT_EQ(writer.data().toHex(), QByteArray("feefbeefbeadde7879"));
 }
+
+} // namespace orendel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 TEST(CodePage, Windows1252DecodesAndEncodesItsSpecialRange) {
     const CodePage page(1252);
     EXPECT_TRUE(page.isSingleByte());
@@ -38,3 +40,5 @@ TEST(CodePage, PagesWithCombiningMarksGiveEveryCharacter) {
     EXPECT_EQ(CodePage(1258).decode("\xE3"), QStringLiteral("\u0103"));
     EXPECT_EQ(CodePage(1255).encode(U'\u05d0'), QByteArray("\xE0"));
 }
+
+} // namespace orendel

@@ -7,19 +7,21 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 TEST(FileUtils, CreateDirectoryPathMakesEveryLevel) {
     TempDir dir;
     const QString deep = dir.filePath(QStringLiteral("a/b/c/User/"));
-    EXPECT_TRUE(CreateDirectoryPath(deep));
+    EXPECT_TRUE(createDirectoryPath(deep));
     EXPECT_TRUE(QFileInfo(deep).isDir());
     // An existing path is no error.
-    EXPECT_TRUE(CreateDirectoryPath(deep));
+    EXPECT_TRUE(createDirectoryPath(deep));
 }
 
 TEST(FileUtils, CreateDirectoryPathNamesTheLevelThatFailed) {
     TempDir dir;
     dir.write(QStringLiteral("file"), "x");
-    const Status status = CreateDirectoryPath(dir.filePath(QStringLiteral("file/User")));
+    const Result<void> status = createDirectoryPath(dir.filePath(QStringLiteral("file/User")));
     ASSERT_FALSE(status);
     // "file" exists but is no directory, so that is the level that fails.
     EXPECT_TRUE(status.error().startsWith(dir.filePath(QStringLiteral("file/"))))
@@ -31,9 +33,9 @@ TEST(FileUtils, ForceDeleteFileRemovesReadOnlyFilesAndReportsMissingOnes) {
     TempDir dir;
     const QString path = dir.write(QStringLiteral("07ea0c06.alm"), "x");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
-    EXPECT_TRUE(ForceDeleteFile(path));
-    EXPECT_FALSE(FileExists(path));
-    EXPECT_FALSE(ForceDeleteFile(path));
+    EXPECT_TRUE(forceDeleteFile(path));
+    EXPECT_FALSE(fileExists(path));
+    EXPECT_FALSE(forceDeleteFile(path));
 }
 
 TEST(FileUtils, OsNamesOfTheKnownSystems) {
@@ -59,6 +61,8 @@ TEST(FileUtils, OsNamesOfTheKnownSystems) {
         {{0x0409, P::Other, 5, 0, 0}, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OsNameFor(c.version), QLatin1String(c.name)) << c.name;
-    EXPECT_EQ(GetOsName(), QString());
+        EXPECT_EQ(osNameFor(c.version), QLatin1String(c.name)) << c.name;
+    EXPECT_EQ(osName(), QString());
 }
+
+} // namespace orendel

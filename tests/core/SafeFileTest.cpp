@@ -10,6 +10,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace orendel {
+
 namespace {
 
 // Lowers the file-size limit for the life of the object, so that a write
@@ -62,7 +64,7 @@ TEST(SafeFile, FailedWriteLeavesTheOldFileAndNoLeftovers) {
     TempDir dir;
     const QString path = dir.filePath(QStringLiteral("07ea0c06.dia"));
     ASSERT_TRUE(SafeFile::write(path, "old page"));
-    Status status = Status::success();
+    Result<void> status = Result<void>::success();
     {
         FileSizeLimit limit(1024);
         status = SafeFile::write(path, QByteArray(64 * 1024, 'n'));
@@ -75,7 +77,7 @@ TEST(SafeFile, FailedWriteLeavesTheOldFileAndNoLeftovers) {
 
 TEST(SafeFile, MissingDirectoryAndMissingFileAreReportedInWords) {
     TempDir dir;
-    const Status written = SafeFile::write(dir.filePath(QStringLiteral("no/such/dir/x")), "x");
+    const Result<void> written = SafeFile::write(dir.filePath(QStringLiteral("no/such/dir/x")), "x");
     EXPECT_FALSE(written);
     EXPECT_FALSE(written.error().isEmpty());
     const Result<QByteArray> read = SafeFile::read(dir.filePath(QStringLiteral("absent")));
@@ -89,3 +91,5 @@ TEST(SafeFile, ReadRefusesFilesOverTheLimit) {
     EXPECT_FALSE(SafeFile::read(path, 99));
     EXPECT_TRUE(SafeFile::read(path, 100));
 }
+
+} // namespace orendel

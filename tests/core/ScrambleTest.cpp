@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 TEST(Scramble, KnownBytes) {
     struct Case {
         QByteArray plain;
@@ -14,9 +16,9 @@ TEST(Scramble, KnownBytes) {
     };
     for (const Case& c : cases) {
         QByteArray bytes = c.plain;
-        ScrambleBuffer(bytes);
+        scrambleBuffer(bytes);
         EXPECT_EQ(bytes.toHex(), c.scrambled.toHex());
-        UnscrambleBuffer(bytes);
+        unscrambleBuffer(bytes);
         EXPECT_EQ(bytes, c.plain);
     }
 }
@@ -26,7 +28,7 @@ TEST(Scramble, EveryByteValueRoundTripsAndIsABijection) {
     for (int i = 0; i < 256; ++i)
         all[i] = static_cast<char>(i);
     QByteArray bytes = all;
-    ScrambleBuffer(bytes);
+    scrambleBuffer(bytes);
     QByteArray sorted = bytes;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted.toHex(), [&] {
@@ -34,12 +36,14 @@ TEST(Scramble, EveryByteValueRoundTripsAndIsABijection) {
         std::sort(s.begin(), s.end());
         return s.toHex();
     }());
-    UnscrambleBuffer(bytes);
+    unscrambleBuffer(bytes);
     EXPECT_EQ(bytes, all);
 }
 
 TEST(Scramble, EmptyBufferStaysEmpty) {
     QByteArray bytes;
-    ScrambleBuffer(bytes);
+    scrambleBuffer(bytes);
     EXPECT_TRUE(bytes.isEmpty());
 }
+
+} // namespace orendel

@@ -2,6 +2,8 @@
 
 #include "core/ByteWriter.h"
 
+namespace orendel {
+
 QByteArray BmpBuilder::build() const {
     QByteArray body = infoHeader() + colours() + QByteArray(gap, '\0');
     ByteWriter file;
@@ -53,3 +55,5 @@ QByteArray BmpBuilder::colours() const {
     }
     return table.take();
 }
+
+} // namespace orendel

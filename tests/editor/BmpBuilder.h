@@ -4,6 +4,8 @@
 #include <QList>
 #include <QRgb>
 
+namespace orendel {
+
 // Writes a BMP file from its fields, so tests can make the variants that no
 // image tool writes. The pixel rows are taken as given, padding included.
 struct BmpBuilder {
@@ -24,3 +26,5 @@ private:
     QByteArray infoHeader() const;
     QByteArray colours() const;
 };
+
+} // namespace orendel

@@ -1,7 +1,7 @@
-#include "editor/widgets/CDiaryEditCtrl.h"
-#include "editor/widgets/CFormatBar.h"
-#include "ui/CMacButton.h"
-#include "ui/CSkinMessageBox.h"
+#include "editor/widgets/DiaryEditor.h"
+#include "editor/widgets/FormatBar.h"
+#include "ui/MacButton.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,9 +16,11 @@
 
 #include <optional>
 
+namespace orendel {
+
 namespace {
 
-using Id = CFormatBar::ButtonId;
+using Id = FormatBar::ButtonId;
 
 void select(QTextEdit& editor, int from, int to) {
     QTextCursor cursor = editor.textCursor();
@@ -59,7 +61,7 @@ protected:
         editor.setParent(&window);
         editor.setGeometry(0, 30, 600, 300);
         bar.move(0, 0);
-        bar.SetColorChooser([this](QWidget*, const QColor& initial) {
+        bar.setColorChooser([this](QWidget*, const QColor& initial) {
             colorAskedWith = initial;
             return nextColor;
         });
@@ -67,17 +69,17 @@ protected:
     void SetUp() override {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        CSkinMessageBox::SetNextAnswers({true});
+        MessageBox::setNextAnswers({true});
     }
     // Moves the caret as the user does and lets the bar follow.
     void selectAndSync(int from, int to) {
         select(editor, from, to);
-        bar.SyncWithSelection();
+        bar.syncWithSelection();
     }
 
     QWidget window;
-    CDiaryEditCtrl editor;
-    CFormatBar bar;
+    DiaryEditor editor;
+    FormatBar bar;
     QColor nextColor;
     std::optional<QColor> colorAskedWith;
 };
@@ -89,41 +91,41 @@ TEST_F(FormatBarTest, LayoutIsOneRowWithTheGapsOfTheBar) {
         const char* toolTip;
     };
     const Case cases[] = {
-        {CFormatBar::BoldButton, 195, "Bold"},
-        {CFormatBar::ItalicButton, 217, "Italic"},
-        {CFormatBar::UnderlineButton, 239, "Underline"},
-        {CFormatBar::AlignLeftButton, 266, "Align Left"},
-        {CFormatBar::AlignCenterButton, 288, "Align Center"},
-        {CFormatBar::AlignRightButton, 310, "Align Right"},
-        {CFormatBar::InsertPictureButton, 337, "Insert a Picture"},
-        {CFormatBar::FontColorButton, 359, "Font Color"},
-        {CFormatBar::BackgroundColorButton, 381, "Background Color"},
-        {CFormatBar::FindButton, 548, "Find words in text (CTRL+F3)"},
-        {CFormatBar::SearchAllButton, 570, "Search words in all diaries"},
+        {FormatBar::BoldButton, 195, "Bold"},
+        {FormatBar::ItalicButton, 217, "Italic"},
+        {FormatBar::UnderlineButton, 239, "Underline"},
+        {FormatBar::AlignLeftButton, 266, "Align Left"},
+        {FormatBar::AlignCenterButton, 288, "Align Center"},
+        {FormatBar::AlignRightButton, 310, "Align Right"},
+        {FormatBar::InsertPictureButton, 337, "Insert a Picture"},
+        {FormatBar::FontColorButton, 359, "Font Color"},
+        {FormatBar::BackgroundColorButton, 381, "Background Color"},
+        {FormatBar::FindButton, 548, "Find words in text (CTRL+F3)"},
+        {FormatBar::SearchAllButton, 570, "Search words in all diaries"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toolTip);
-        EXPECT_EQ(bar.Button(c.id)->geometry(), QRect(c.x, 0, 22, 22));
-        EXPECT_EQ(bar.Button(c.id)->toolTip(), QString::fromLatin1(c.toolTip));
-        EXPECT_TRUE(bar.Button(c.id)->HasIcon());
+        EXPECT_EQ(bar.button(c.id)->geometry(), QRect(c.x, 0, 22, 22));
+        EXPECT_EQ(bar.button(c.id)->toolTip(), QString::fromLatin1(c.toolTip));
+        EXPECT_TRUE(bar.button(c.id)->hasIcon());
     }
-    EXPECT_EQ(bar.FaceList()->geometry(), QRect(0, 0, 150, 22));
-    EXPECT_EQ(bar.SizeList()->geometry(), QRect(150, 0, 45, 22));
-    EXPECT_EQ(bar.FindBox()->geometry(), QRect(413, 0, 135, 22));
+    EXPECT_EQ(bar.faceList()->geometry(), QRect(0, 0, 150, 22));
+    EXPECT_EQ(bar.sizeList()->geometry(), QRect(150, 0, 45, 22));
+    EXPECT_EQ(bar.findBox()->geometry(), QRect(413, 0, 135, 22));
     EXPECT_EQ(bar.height(), 22);
-    EXPECT_EQ(bar.Button(CFormatBar::BoldButton)->GetMode(), CMacButton::Toggle);
-    EXPECT_EQ(bar.Button(CFormatBar::AlignCenterButton)->GetMode(), CMacButton::Latch);
+    EXPECT_EQ(bar.button(FormatBar::BoldButton)->mode(), MacButton::Toggle);
+    EXPECT_EQ(bar.button(FormatBar::AlignCenterButton)->mode(), MacButton::Latch);
 }
 
 TEST_F(FormatBarTest, ListsStartAtThePageFont) {
     QStringList sizes;
-    for (int i = 0; i < bar.SizeList()->count(); ++i)
-        sizes << bar.SizeList()->itemText(i);
+    for (int i = 0; i < bar.sizeList()->count(); ++i)
+        sizes << bar.sizeList()->itemText(i);
     EXPECT_EQ(sizes, (QStringList{"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24",
                                   "26", "28", "30"}));
-    EXPECT_EQ(bar.SizeList()->currentText(), QStringLiteral("9"));
-    EXPECT_EQ(bar.FaceList()->currentText(), QStringLiteral("Tahoma"));
-    EXPECT_GE(bar.FaceList()->findText(QFont(QStringLiteral("DejaVu Sans")).family()), 0);
+    EXPECT_EQ(bar.sizeList()->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(bar.faceList()->currentText(), QStringLiteral("Tahoma"));
+    EXPECT_GE(bar.faceList()->findText(QFont(QStringLiteral("DejaVu Sans")).family()), 0);
 }
 
 TEST_F(FormatBarTest, EffectButtonSetsOnAllOfAPartlyFormattedSelectionThenInverts) {
@@ -137,31 +139,31 @@ TEST_F(FormatBarTest, EffectButtonSetsOnAllOfAPartlyFormattedSelectionThenInvert
     italic.setFontItalic(true);
     underline.setFontUnderline(true);
     const Case cases[] = {
-        {CFormatBar::BoldButton, bold,
+        {FormatBar::BoldButton, bold,
          [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; }},
-        {CFormatBar::ItalicButton, italic, [](const QTextCharFormat& f) { return f.fontItalic(); }},
-        {CFormatBar::UnderlineButton, underline,
+        {FormatBar::ItalicButton, italic, [](const QTextCharFormat& f) { return f.fontItalic(); }},
+        {FormatBar::UnderlineButton, underline,
          [](const QTextCharFormat& f) { return f.fontUnderline(); }},
     };
     // The marked part comes last, then first.
     const std::pair<int, int> marked[] = {{6, 12}, {0, 5}};
     for (const Case& c : cases) {
         for (const auto& [from, to] : marked) {
-            SCOPED_TRACE(testing::Message() << bar.Button(c.id)->toolTip().toStdString() << " on "
+            SCOPED_TRACE(testing::Message() << bar.button(c.id)->toolTip().toStdString() << " on "
                                             << from << ".." << to);
             editor.setPlainText(QStringLiteral("plain marked"));
             applyToRange(editor, from, to, c.on);
             selectAndSync(0, 12);
-            CMacButton& button = *bar.Button(c.id);
-            EXPECT_EQ(button.GetState(), CMacButton::Normal) << "a partly set effect shows up";
+            MacButton& button = *bar.button(c.id);
+            EXPECT_EQ(button.state(), MacButton::Normal) << "a partly set effect shows up";
 
             QTest::mouseClick(&button, Qt::LeftButton);
-            EXPECT_EQ(button.GetState(), CMacButton::Down);
+            EXPECT_EQ(button.state(), MacButton::Down);
             for (int i = 0; i < 12; ++i)
                 EXPECT_TRUE(c.has(formatAt(editor, i))) << "character " << i;
 
             QTest::mouseClick(&button, Qt::LeftButton);
-            EXPECT_EQ(button.GetState(), CMacButton::Normal);
+            EXPECT_EQ(button.state(), MacButton::Normal);
             for (int i = 0; i < 12; ++i)
                 EXPECT_FALSE(c.has(formatAt(editor, i))) << "character " << i;
         }
@@ -173,9 +175,9 @@ TEST_F(FormatBarTest, EffectButtonSetsOnAllOfAPartlyFormattedSelectionThenInvert
 TEST_F(FormatBarTest, EffectButtonComingUpInvertsTheSelection) {
     editor.setPlainText(QStringLiteral("plain"));
     select(editor, 0, 5);
-    bar.Button(CFormatBar::BoldButton)->SetState(CMacButton::Down, true);
-    QTest::mouseClick(bar.Button(CFormatBar::BoldButton), Qt::LeftButton);
-    EXPECT_EQ(bar.Button(CFormatBar::BoldButton)->GetState(), CMacButton::Normal);
+    bar.button(FormatBar::BoldButton)->setState(MacButton::Down, true);
+    QTest::mouseClick(bar.button(FormatBar::BoldButton), Qt::LeftButton);
+    EXPECT_EQ(bar.button(FormatBar::BoldButton)->state(), MacButton::Normal);
     EXPECT_EQ(formatAt(editor, 2).fontWeight(), QFont::Bold);
 }
 
@@ -185,19 +187,19 @@ TEST_F(FormatBarTest, EffectFollowsTheSelection) {
     bold.setFontWeight(QFont::Bold);
     applyToRange(editor, 6, 10, bold);
     selectAndSync(7, 9);
-    EXPECT_EQ(bar.Button(CFormatBar::BoldButton)->GetState(), CMacButton::Down);
+    EXPECT_EQ(bar.button(FormatBar::BoldButton)->state(), MacButton::Down);
     selectAndSync(1, 1);
-    EXPECT_EQ(bar.Button(CFormatBar::BoldButton)->GetState(), CMacButton::Normal);
+    EXPECT_EQ(bar.button(FormatBar::BoldButton)->state(), MacButton::Normal);
 }
 
 TEST_F(FormatBarTest, SizeTenIs195TwipsBothWays) {
     editor.setPlainText(QStringLiteral("sized text"));
     selectAndSync(0, 5);
-    chooseListItem(*bar.SizeList(), QStringLiteral("10"));
+    chooseListItem(*bar.sizeList(), QStringLiteral("10"));
     EXPECT_EQ(formatAt(editor, 0).fontPointSize(), 9.75);
     EXPECT_EQ(formatAt(editor, 6).fontPointSize(), 0.0) << "outside the selection";
 
-    chooseListItem(*bar.SizeList(), QStringLiteral("12"));
+    chooseListItem(*bar.sizeList(), QStringLiteral("12"));
     EXPECT_EQ(formatAt(editor, 0).fontPointSize(), 12.0);
 
     // Text of 9.75 points shows as 10; other sizes as whole points.
@@ -205,9 +207,9 @@ TEST_F(FormatBarTest, SizeTenIs195TwipsBothWays) {
     size.setFontPointSize(9.75);
     applyToRange(editor, 6, 10, size);
     selectAndSync(7, 7);
-    EXPECT_EQ(bar.SizeList()->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(bar.sizeList()->currentText(), QStringLiteral("10"));
     selectAndSync(2, 2);
-    EXPECT_EQ(bar.SizeList()->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(bar.sizeList()->currentText(), QStringLiteral("12"));
 }
 
 TEST_F(FormatBarTest, SizeWithoutAnItemKeepsTheSelection) {
@@ -218,21 +220,21 @@ TEST_F(FormatBarTest, SizeWithoutAnItemKeepsTheSelection) {
     size.setFontPointSize(14);
     applyToRange(editor, 4, 8, size);
     selectAndSync(6, 6);
-    EXPECT_EQ(bar.SizeList()->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(bar.sizeList()->currentText(), QStringLiteral("14"));
     selectAndSync(1, 1);
-    EXPECT_EQ(bar.SizeList()->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(bar.sizeList()->currentText(), QStringLiteral("14"));
 }
 
 TEST_F(FormatBarTest, FaceListAppliesAndFollowsTheFace) {
-    const QString other = bar.FaceList()->itemText(0);
+    const QString other = bar.faceList()->itemText(0);
     ASSERT_NE(other, QStringLiteral("Tahoma"));
     editor.setPlainText(QStringLiteral("face"));
     selectAndSync(0, 4);
-    chooseListItem(*bar.FaceList(), other);
+    chooseListItem(*bar.faceList(), other);
     EXPECT_EQ(formatAt(editor, 1).fontFamilies().toStringList(), QStringList{other});
-    chooseListItem(*bar.FaceList(), QStringLiteral("Tahoma"));
+    chooseListItem(*bar.faceList(), QStringLiteral("Tahoma"));
     selectAndSync(2, 2);
-    EXPECT_EQ(bar.FaceList()->currentText(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(bar.faceList()->currentText(), QStringLiteral("Tahoma"));
 }
 
 TEST_F(FormatBarTest, AlignmentButtonsLatchOneAtATime) {
@@ -241,28 +243,28 @@ TEST_F(FormatBarTest, AlignmentButtonsLatchOneAtATime) {
         Qt::Alignment alignment;
     };
     const Case cases[] = {
-        {CFormatBar::AlignCenterButton, Qt::AlignHCenter},
-        {CFormatBar::AlignRightButton, Qt::AlignRight},
-        {CFormatBar::AlignLeftButton, Qt::AlignLeft},
+        {FormatBar::AlignCenterButton, Qt::AlignHCenter},
+        {FormatBar::AlignRightButton, Qt::AlignRight},
+        {FormatBar::AlignLeftButton, Qt::AlignLeft},
     };
     editor.setPlainText(QStringLiteral("first\nsecond"));
     selectAndSync(0, 0);
     for (const Case& c : cases) {
-        SCOPED_TRACE(bar.Button(c.id)->toolTip().toStdString());
-        QTest::mouseClick(bar.Button(c.id), Qt::LeftButton);
+        SCOPED_TRACE(bar.button(c.id)->toolTip().toStdString());
+        QTest::mouseClick(bar.button(c.id), Qt::LeftButton);
         EXPECT_EQ(editor.document()->firstBlock().blockFormat().alignment() &
                       Qt::AlignHorizontal_Mask,
                   c.alignment);
-        for (const Id id : {CFormatBar::AlignLeftButton, CFormatBar::AlignCenterButton,
-                            CFormatBar::AlignRightButton}) {
-            EXPECT_EQ(bar.Button(id)->GetState(),
-                      id == c.id ? CMacButton::Down : CMacButton::Normal);
+        for (const Id id : {FormatBar::AlignLeftButton, FormatBar::AlignCenterButton,
+                            FormatBar::AlignRightButton}) {
+            EXPECT_EQ(bar.button(id)->state(),
+                      id == c.id ? MacButton::Down : MacButton::Normal);
         }
     }
-    QTest::mouseClick(bar.Button(CFormatBar::AlignRightButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::AlignRightButton), Qt::LeftButton);
     selectAndSync(8, 8); // the second paragraph is still left-aligned
-    EXPECT_EQ(bar.Button(CFormatBar::AlignLeftButton)->GetState(), CMacButton::Down);
-    EXPECT_EQ(bar.Button(CFormatBar::AlignRightButton)->GetState(), CMacButton::Normal);
+    EXPECT_EQ(bar.button(FormatBar::AlignLeftButton)->state(), MacButton::Down);
+    EXPECT_EQ(bar.button(FormatBar::AlignRightButton)->state(), MacButton::Normal);
     EXPECT_EQ(editor.document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignLeft);
 }
@@ -275,9 +277,9 @@ TEST_F(FormatBarTest, BarFollowsTheCaretMovedSignal) {
     select(editor, 0, 0);
     editor.setFocus();
     QTest::keyClick(editor.viewport(), Qt::Key_End);
-    EXPECT_EQ(bar.Button(CFormatBar::BoldButton)->GetState(), CMacButton::Normal);
+    EXPECT_EQ(bar.button(FormatBar::BoldButton)->state(), MacButton::Normal);
     QApplication::processEvents();
-    EXPECT_EQ(bar.Button(CFormatBar::BoldButton)->GetState(), CMacButton::Down);
+    EXPECT_EQ(bar.button(FormatBar::BoldButton)->state(), MacButton::Down);
 }
 
 TEST_F(FormatBarTest, FontColourStartsAtTheSelectionsColour) {
@@ -288,27 +290,27 @@ TEST_F(FormatBarTest, FontColourStartsAtTheSelectionsColour) {
     selectAndSync(0, 3);
 
     nextColor = QColor(); // cancel
-    QTest::mouseClick(bar.Button(CFormatBar::FontColorButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::FontColorButton), Qt::LeftButton);
     EXPECT_EQ(colorAskedWith, QColor(0, 128, 0));
     EXPECT_EQ(formatAt(editor, 0).foreground().color(), QColor(0, 128, 0));
 
     nextColor = QColor(255, 0, 0);
-    QTest::mouseClick(bar.Button(CFormatBar::FontColorButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::FontColorButton), Qt::LeftButton);
     EXPECT_EQ(formatAt(editor, 0).foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(formatAt(editor, 4).foreground().color(), QColor(0, 128, 0));
 }
 
 TEST_F(FormatBarTest, BackgroundColourStartsAtWhite) {
-    const QColor before = editor.BackgroundColor();
+    const QColor before = editor.backgroundColor();
     nextColor = QColor();
-    QTest::mouseClick(bar.Button(CFormatBar::BackgroundColorButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::BackgroundColorButton), Qt::LeftButton);
     EXPECT_EQ(colorAskedWith, QColor(Qt::white));
-    EXPECT_EQ(editor.BackgroundColor(), before);
+    EXPECT_EQ(editor.backgroundColor(), before);
 
     nextColor = QColor(236, 213, 157);
-    QTest::mouseClick(bar.Button(CFormatBar::BackgroundColorButton), Qt::LeftButton);
-    EXPECT_EQ(editor.BackgroundColor(), QColor(236, 213, 157));
-    QTest::mouseClick(bar.Button(CFormatBar::BackgroundColorButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::BackgroundColorButton), Qt::LeftButton);
+    EXPECT_EQ(editor.backgroundColor(), QColor(236, 213, 157));
+    QTest::mouseClick(bar.button(FormatBar::BackgroundColorButton), Qt::LeftButton);
     EXPECT_EQ(colorAskedWith, QColor(Qt::white));
 }
 
@@ -318,18 +320,18 @@ TEST_F(FormatBarTest, EnterInTheFindBoxFindsAndKeepsTheWindowOpen) {
     QPushButton ok(QStringLiteral("OK"), &dialog);
     ok.setDefault(true);
     QObject::connect(&ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    CDiaryEditCtrl page(&dialog);
-    CFormatBar findBar(page, &dialog);
+    DiaryEditor page(&dialog);
+    FormatBar findBar(page, &dialog);
     page.setPlainText(QStringLiteral("one two one"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QSignalSpy finished(&dialog, &QDialog::finished);
-    findBar.FindBox()->setFocus();
-    QTest::keyClicks(findBar.FindBox(), QStringLiteral("one"));
+    findBar.findBox()->setFocus();
+    QTest::keyClicks(findBar.findBox(), QStringLiteral("one"));
 
-    QTest::keyClick(findBar.FindBox(), Qt::Key_Return);
+    QTest::keyClick(findBar.findBox(), Qt::Key_Return);
     EXPECT_EQ(page.textCursor().selectionStart(), 0);
-    QTest::keyClick(findBar.FindBox(), Qt::Key_Enter);
+    QTest::keyClick(findBar.findBox(), Qt::Key_Enter);
     EXPECT_EQ(page.textCursor().selectionStart(), 8);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(finished.count(), 0);
@@ -338,41 +340,43 @@ TEST_F(FormatBarTest, EnterInTheFindBoxFindsAndKeepsTheWindowOpen) {
 TEST_F(FormatBarTest, FindButtonAndF3AskAgainInTheBarsTheme) {
     editor.setPlainText(QStringLiteral("only once"));
     bar.setTheme(7);
-    bar.FindBox()->setText(QStringLiteral("once"));
-    QTest::mouseClick(bar.Button(CFormatBar::FindButton), Qt::LeftButton);
+    bar.findBox()->setText(QStringLiteral("once"));
+    QTest::mouseClick(bar.button(FormatBar::FindButton), Qt::LeftButton);
     EXPECT_EQ(editor.textCursor().selectedText(), QStringLiteral("once"));
 
-    CSkinMessageBox::SetNextAnswers({true});
+    MessageBox::setNextAnswers({true});
     editor.setFocus();
     QTest::keyClick(editor.viewport(), Qt::Key_F3);
-    EXPECT_EQ(CSkinMessageBox::AnsweredTexts(), QStringList{"Search again from begin?"});
+    EXPECT_EQ(MessageBox::answeredTexts(), QStringList{"Search again from begin?"});
     EXPECT_EQ(editor.textCursor().selectedText(), QStringLiteral("once"));
 
-    CSkinMessageBox::SetNextAnswers({false});
+    MessageBox::setNextAnswers({false});
     QTest::keyClick(editor.viewport(), Qt::Key_F3, Qt::ControlModifier);
-    EXPECT_EQ(CSkinMessageBox::AnsweredTexts(), QStringList{"Search again from begin?"});
+    EXPECT_EQ(MessageBox::answeredTexts(), QStringList{"Search again from begin?"});
 
     // A hidden bar (the recorder page is shown) leaves F3 alone.
     bar.hide();
-    CSkinMessageBox::SetNextAnswers({true});
+    MessageBox::setNextAnswers({true});
     QTest::keyClick(editor.viewport(), Qt::Key_F3);
-    EXPECT_TRUE(CSkinMessageBox::AnsweredTexts().isEmpty());
+    EXPECT_TRUE(MessageBox::answeredTexts().isEmpty());
 }
 
 TEST_F(FormatBarTest, SearchAllSendsTheWords) {
-    QSignalSpy search(&bar, &CFormatBar::searchAllRequested);
-    QTest::mouseClick(bar.Button(CFormatBar::SearchAllButton), Qt::LeftButton);
+    QSignalSpy search(&bar, &FormatBar::searchAllRequested);
+    QTest::mouseClick(bar.button(FormatBar::SearchAllButton), Qt::LeftButton);
     EXPECT_EQ(search.count(), 0) << "no words, no search";
-    bar.FindBox()->setText(QStringLiteral("Meeting"));
-    QTest::mouseClick(bar.Button(CFormatBar::SearchAllButton), Qt::LeftButton);
+    bar.findBox()->setText(QStringLiteral("Meeting"));
+    QTest::mouseClick(bar.button(FormatBar::SearchAllButton), Qt::LeftButton);
     ASSERT_EQ(search.count(), 1);
     EXPECT_EQ(search.at(0).at(0).toString(), QStringLiteral("Meeting"));
 }
 
 TEST_F(FormatBarTest, ThemeReachesEveryButton) {
     bar.setTheme(7);
-    for (const auto* button : bar.findChildren<CMacButton*>())
-        EXPECT_EQ(button->GetTheme(), 7);
+    for (const auto* button : bar.findChildren<MacButton*>())
+        EXPECT_EQ(button->theme(), 7);
 }
 
 } // namespace
+
+} // namespace orendel

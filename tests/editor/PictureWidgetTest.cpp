@@ -1,8 +1,8 @@
-#include "editor/CDib.h"
+#include "editor/BmpImage.h"
 #include "editor/PagePictures.h"
-#include "editor/widgets/CDiaryEditCtrl.h"
-#include "editor/widgets/CPictureResizer.h"
-#include "ui/CSkinMessageBox.h"
+#include "editor/widgets/DiaryEditor.h"
+#include "editor/widgets/PictureResizer.h"
+#include "ui/MessageBox.h"
 
 #include "TempDir.h"
 
@@ -17,6 +17,8 @@
 
 #include <optional>
 
+namespace orendel {
+
 namespace {
 
 QString fixturePath(const QString& name) {
@@ -24,9 +26,9 @@ QString fixturePath(const QString& name) {
 }
 
 QImage fixtureImage(const QString& name) {
-    CDib dib;
-    EXPECT_TRUE(dib.LoadBmpFile(fixturePath(name)));
-    EXPECT_TRUE(dib.CreateDeviceBitmap());
+    BmpImage dib;
+    EXPECT_TRUE(dib.loadBmpFile(fixturePath(name)));
+    EXPECT_TRUE(dib.createDeviceBitmap());
     return dib.deviceBitmap();
 }
 
@@ -38,12 +40,12 @@ void select(QTextEdit& editor, int from, int to) {
 }
 
 QImage pictureAt(const QTextEdit& editor, int position) {
-    const auto format = PagePictures::FormatAt(*editor.document(), position);
-    return format ? PagePictures::ImageOf(*editor.document(), *format) : QImage();
+    const auto format = PagePictures::formatAt(*editor.document(), position);
+    return format ? PagePictures::imageOf(*editor.document(), *format) : QImage();
 }
 
 QSizeF pictureSizeAt(const QTextEdit& editor, int position) {
-    const auto format = PagePictures::FormatAt(*editor.document(), position);
+    const auto format = PagePictures::formatAt(*editor.document(), position);
     return format ? QSizeF(format->width(), format->height()) : QSizeF();
 }
 
@@ -60,7 +62,7 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons b
 class PictureTest : public testing::Test {
 protected:
     PictureTest() {
-        editor.SetFileChooser([this](QWidget*, const QString& filters) {
+        editor.setFileChooser([this](QWidget*, const QString& filters) {
             offeredFilters = filters;
             return nextFile;
         });
@@ -69,10 +71,10 @@ protected:
         editor.resize(500, 400);
         editor.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-        CSkinMessageBox::SetNextAnswers({true});
+        MessageBox::setNextAnswers({true});
     }
 
-    CDiaryEditCtrl editor;
+    DiaryEditor editor;
     QString nextFile;
     QString offeredFilters;
 };
@@ -81,7 +83,7 @@ TEST_F(PictureTest, BmpGoesInAtTheCaretAtItsOwnSize) {
     editor.setPlainText(QStringLiteral("before after"));
     select(editor, 7, 7);
     nextFile = fixturePath(QStringLiteral("rgb24_100x50.bmp"));
-    EXPECT_TRUE(editor.InsertPicture());
+    EXPECT_TRUE(editor.insertPicture());
     EXPECT_TRUE(offeredFilters.startsWith(QStringLiteral("BMP File (*.bmp);;")));
     EXPECT_TRUE(offeredFilters.contains(QStringLiteral("*.png")));
     EXPECT_TRUE(offeredFilters.contains(QStringLiteral("*.jpg")));
@@ -89,7 +91,7 @@ TEST_F(PictureTest, BmpGoesInAtTheCaretAtItsOwnSize) {
     EXPECT_EQ(pictureSizeAt(editor, 7), QSizeF(100, 50));
     EXPECT_TRUE(samePixels(pictureAt(editor, 7), fixtureImage(QStringLiteral("rgb24_100x50.bmp"))));
     EXPECT_EQ(editor.textCursor().position(), 8);
-    EXPECT_TRUE(CSkinMessageBox::AnsweredTexts().isEmpty());
+    EXPECT_TRUE(MessageBox::answeredTexts().isEmpty());
 
     editor.document()->undo();
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("before after"));
@@ -99,23 +101,23 @@ TEST_F(PictureTest, PictureReplacesTheSelection) {
     editor.setPlainText(QStringLiteral("abcdef"));
     select(editor, 2, 4);
     nextFile = fixturePath(QStringLiteral("pal8_rose.bmp"));
-    ASSERT_TRUE(editor.InsertPicture());
+    ASSERT_TRUE(editor.insertPicture());
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("ab\uFFFCef"));
     EXPECT_EQ(pictureSizeAt(editor, 2), QSizeF(70, 46));
 }
 
 TEST_F(PictureTest, PngGoesInThroughQtsReader) {
     nextFile = fixturePath(QStringLiteral("pal8_rose.png"));
-    ASSERT_TRUE(editor.InsertPicture());
+    ASSERT_TRUE(editor.insertPicture());
     EXPECT_TRUE(samePixels(pictureAt(editor, 0), QImage(nextFile)));
 }
 
 TEST_F(PictureTest, CancelInsertsNothing) {
     editor.setPlainText(QStringLiteral("text"));
     nextFile.clear();
-    EXPECT_FALSE(editor.InsertPicture());
+    EXPECT_FALSE(editor.insertPicture());
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("text"));
-    EXPECT_TRUE(CSkinMessageBox::AnsweredTexts().isEmpty());
+    EXPECT_TRUE(MessageBox::answeredTexts().isEmpty());
 }
 
 TEST_F(PictureTest, FileThatIsNoPictureIsRefusedWithAMessage) {
@@ -136,10 +138,10 @@ TEST_F(PictureTest, FileThatIsNoPictureIsRefusedWithAMessage) {
         editor.setPlainText(QStringLiteral("unchanged"));
         select(editor, 2, 4);
         nextFile = c.path;
-        CSkinMessageBox::SetNextAnswers({true});
-        EXPECT_FALSE(editor.InsertPicture());
+        MessageBox::setNextAnswers({true});
+        EXPECT_FALSE(editor.insertPicture());
         EXPECT_EQ(editor.toPlainText(), QStringLiteral("unchanged"));
-        const QStringList messages = CSkinMessageBox::AnsweredTexts();
+        const QStringList messages = MessageBox::answeredTexts();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The picture was not inserted.")));
         EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.reason)))
@@ -150,24 +152,24 @@ TEST_F(PictureTest, FileThatIsNoPictureIsRefusedWithAMessage) {
 TEST_F(PictureTest, HandleDragResizesWithTheProportionsKept) {
     nextFile = fixturePath(QStringLiteral("rgb24_100x50.bmp"));
     editor.insertPlainText(QStringLiteral("x"));
-    ASSERT_TRUE(editor.InsertPicture());
-    CPictureResizer resizer(editor);
+    ASSERT_TRUE(editor.insertPicture());
+    PictureResizer resizer(editor);
 
     // A click on the picture selects it; the handles sit at its corners.
     select(editor, 0, 0);
-    EXPECT_TRUE(resizer.SelectedPictureRect().isEmpty());
+    EXPECT_TRUE(resizer.selectedPictureRect().isEmpty());
     QTextCursor after(editor.document());
     after.setPosition(2);
     const QRect caret = editor.cursorRect(after);
     const QPoint inside(caret.left() - 50, caret.bottom() - 25);
     QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, inside);
     EXPECT_EQ(editor.textCursor().selectedText(), QStringLiteral("\uFFFC"));
-    const QRect picture = resizer.SelectedPictureRect();
+    const QRect picture = resizer.selectedPictureRect();
     EXPECT_EQ(picture.size(), QSize(100, 50));
     EXPECT_TRUE(picture.contains(inside));
 
     const QImage shown = editor.viewport()->grab().toImage();
-    const QRect handle = CPictureResizer::HandleRect(picture, 3);
+    const QRect handle = PictureResizer::handleRect(picture, 3);
     EXPECT_EQ(shown.pixelColor(handle.topLeft()), QColor(Qt::black));
     EXPECT_EQ(shown.pixelColor(handle.center()), QColor(Qt::white));
 
@@ -179,7 +181,7 @@ TEST_F(PictureTest, HandleDragResizesWithTheProportionsKept) {
     sendMouse(editor.viewport(), QEvent::MouseButtonRelease, grip + QPoint(50, 5), Qt::NoButton);
     EXPECT_EQ(pictureSizeAt(editor, 1), QSizeF(150, 75));
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("x\uFFFC")) << "the drag moved nothing";
-    EXPECT_EQ(resizer.SelectedPictureRect().size(), QSize(150, 75));
+    EXPECT_EQ(resizer.selectedPictureRect().size(), QSize(150, 75));
 
     // The whole drag is one undo step.
     editor.document()->undo();
@@ -188,7 +190,7 @@ TEST_F(PictureTest, HandleDragResizesWithTheProportionsKept) {
     EXPECT_EQ(pictureSizeAt(editor, 1), QSizeF(150, 75));
 
     // Dragging the top-left handle inwards shrinks it, to no less than a few pixels.
-    const QPoint topLeft = CPictureResizer::HandleRect(resizer.SelectedPictureRect(), 0).center();
+    const QPoint topLeft = PictureResizer::handleRect(resizer.selectedPictureRect(), 0).center();
     sendMouse(editor.viewport(), QEvent::MouseButtonPress, topLeft, Qt::LeftButton);
     sendMouse(editor.viewport(), QEvent::MouseMove, topLeft + QPoint(500, 500), Qt::LeftButton);
     sendMouse(editor.viewport(), QEvent::MouseButtonRelease, topLeft, Qt::NoButton);
@@ -197,15 +199,15 @@ TEST_F(PictureTest, HandleDragResizesWithTheProportionsKept) {
 
 TEST_F(PictureTest, PicturesTravelBetweenPagesThroughTheClipboard) {
     // Both pages come from RTF, so their pictures have the same names.
-    CDiaryEditCtrl source;
-    source.SetFileChooser(
+    DiaryEditor source;
+    source.setFileChooser(
         [](QWidget*, const QString&) { return fixturePath(QStringLiteral("rgb24_100x50.bmp")); });
     source.insertPlainText(QStringLiteral("see "));
-    ASSERT_TRUE(source.InsertPicture());
-    source.StreamInRtf(source.StreamOutRtf());
+    ASSERT_TRUE(source.insertPicture());
+    source.streamInRtf(source.streamOutRtf());
     nextFile = fixturePath(QStringLiteral("pal8_rose.bmp"));
-    ASSERT_TRUE(editor.InsertPicture());
-    editor.StreamInRtf(editor.StreamOutRtf());
+    ASSERT_TRUE(editor.insertPicture());
+    editor.streamInRtf(editor.streamOutRtf());
 
     source.selectAll();
     source.copy();
@@ -257,7 +259,7 @@ struct ShownCharacter {
     QImage picture;
 };
 
-std::vector<ShownCharacter> describe(const CDiaryEditCtrl& page) {
+std::vector<ShownCharacter> describe(const DiaryEditor& page) {
     std::vector<ShownCharacter> shown;
     const QTextDocument& document = *page.document();
     for (int i = 0; i + 1 < document.characterCount(); ++i) {
@@ -283,7 +285,7 @@ TEST_F(PictureTest, FormattedPageWithTwoPicturesSurvivesRtf) {
         QTextCharFormat f;
         change(f);
         select(editor, from, to);
-        editor.SetSelectionFormat(f);
+        editor.setSelectionFormat(f);
     };
     format(6, 10, [](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); });
     format(11, 17, [](QTextCharFormat& f) { f.setFontItalic(true); });
@@ -292,17 +294,17 @@ TEST_F(PictureTest, FormattedPageWithTwoPicturesSurvivesRtf) {
     format(33, 36, [](QTextCharFormat& f) { f.setFontPointSize(16); });
     format(37, 44, [](QTextCharFormat& f) { f.setFontFamilies({QStringLiteral("DejaVu Serif")}); });
     select(editor, 38, 38);
-    editor.SetParagraphAlignment(Qt::AlignHCenter);
+    editor.setParagraphAlignment(Qt::AlignHCenter);
     select(editor, 46, 46);
-    editor.SetParagraphAlignment(Qt::AlignRight);
+    editor.setParagraphAlignment(Qt::AlignRight);
     editor.moveCursor(QTextCursor::End);
     nextFile = fixturePath(QStringLiteral("rgb24_100x50.bmp"));
-    ASSERT_TRUE(editor.InsertPicture());
+    ASSERT_TRUE(editor.insertPicture());
     editor.insertPlainText(QStringLiteral("\nbullet one\nbullet two "));
     nextFile = fixturePath(QStringLiteral("mono_rose.bmp"));
-    ASSERT_TRUE(editor.InsertPicture());
+    ASSERT_TRUE(editor.insertPicture());
     select(editor, 54, editor.document()->characterCount() - 1);
-    editor.SetBullets(true);
+    editor.setBullets(true);
     // The second picture shown smaller than its own size.
     QTextCursor last(editor.document());
     last.setPosition(editor.document()->characterCount() - 2);
@@ -312,8 +314,8 @@ TEST_F(PictureTest, FormattedPageWithTwoPicturesSurvivesRtf) {
     smaller.setHeight(23);
     last.setCharFormat(smaller);
 
-    CDiaryEditCtrl loaded;
-    loaded.StreamInRtf(editor.StreamOutRtf());
+    DiaryEditor loaded;
+    loaded.streamInRtf(editor.streamOutRtf());
     const std::vector<ShownCharacter> expected = describe(editor);
     const std::vector<ShownCharacter> actual = describe(loaded);
     ASSERT_EQ(actual.size(), expected.size());
@@ -340,3 +342,5 @@ TEST_F(PictureTest, FormattedPageWithTwoPicturesSurvivesRtf) {
 }
 
 } // namespace
+
+} // namespace orendel

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 namespace {
 
 // The page read from `rtf`, after checking that storing it is stable.
@@ -282,3 +284,5 @@ TEST(RtfJunk, RandomTokens) {
 }
 
 } // namespace
+
+} // namespace orendel

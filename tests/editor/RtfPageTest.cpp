@@ -21,6 +21,8 @@
 
 #include <functional>
 
+namespace orendel {
+
 namespace {
 
 // ---- A page described in words, for comparing pages and fixtures -------
@@ -521,7 +523,7 @@ class RtfFixture : public testing::TestWithParam<FixtureCase> {};
 TEST_P(RtfFixture, GivesWhatItsProgramShows) {
     QTextDocument page;
     preparePage(page);
-    RtfReader::read(ReadTestData(QStringLiteral("rtf/") + QLatin1String(GetParam().file)), page);
+    RtfReader::read(readTestData(QStringLiteral("rtf/") + QLatin1String(GetParam().file)), page);
     EXPECT_EQ(describe(page), GetParam().page);
 }
 
@@ -553,3 +555,5 @@ TEST(RtfRoundTrip, ReadingLeavesNothingToUndo) {
 }
 
 } // namespace
+
+} // namespace orendel

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 namespace {
 
 // A page whose default font is RTF's default size, so that text in it needs
@@ -306,3 +308,5 @@ TEST(RtfWriterPicture, LeavesOutPicturesWithoutPixels) {
 }
 
 } // namespace
+
+} // namespace orendel

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 namespace {
 
 QString uniqueName() {
@@ -62,3 +64,5 @@ TEST(SingleInstance, NotifyWithoutARunningCopyFails) {
     SingleInstance lonely(uniqueName());
     EXPECT_FALSE(lonely.notifyRunningCopy());
 }
+
+} // namespace orendel

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace orendel {
+
 namespace {
 
 using Settings = ConfigFile::Settings;
@@ -21,7 +23,7 @@ const QByteArray GreenBytes = QByteArray::fromHex("01 37 05 32 32 30 35 30 02 31
 QByteArray fileOf(const QString& theme, const QString& rate, const QString& bits) {
     ByteWriter writer;
     for (const QString& text : {theme, rate, bits})
-        WriteArchiveString(writer, text);
+        writeArchiveString(writer, text);
     return writer.take();
 }
 
@@ -137,7 +139,9 @@ TEST(ConfigFile, HandWrittenNegativeNumberReadsBackNegative) {
 
 TEST(ConfigFile, UnwritableStoreIsReported) {
     TempDir dir;
-    const Status status = ConfigFile::writeAll(dir.filePath(QStringLiteral("missing/")), {});
+    const Result<void> status = ConfigFile::writeAll(dir.filePath(QStringLiteral("missing/")), {});
     EXPECT_FALSE(status);
     EXPECT_TRUE(status.error().contains(QStringLiteral("Orendel.cfg")));
 }
+
+} // namespace orendel

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 namespace {
 
 QString storeOf(const TempDir& dir) {
@@ -22,36 +24,36 @@ TEST(DayKey, KnownDatesAndBack) {
         {1, 1, 1, "00010101"},     {0xFFFF, 12, 31, "ffff0c1f"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MakeDayKey(c.year, c.month, c.day), QLatin1String(c.key)) << c.key;
-        EXPECT_EQ(ParseDayKey(QString::fromLatin1(c.key)), QDate(c.year, c.month, c.day)) << c.key;
+        EXPECT_EQ(makeDayKey(c.year, c.month, c.day), QLatin1String(c.key)) << c.key;
+        EXPECT_EQ(parseDayKey(QString::fromLatin1(c.key)), QDate(c.year, c.month, c.day)) << c.key;
     }
 }
 
 TEST(DayKey, EveryDayOfAMonthSharesTheMonthPrefix) {
     for (int day = 1; day <= 31; ++day)
-        EXPECT_TRUE(MakeDayKey(2026, 12, day).startsWith(QLatin1String("07ea0c"))) << day;
-    EXPECT_TRUE(MakeDayKey(2027, 1, 1).startsWith(QLatin1String("07eb01")));
+        EXPECT_TRUE(makeDayKey(2026, 12, day).startsWith(QLatin1String("07ea0c"))) << day;
+    EXPECT_TRUE(makeDayKey(2027, 1, 1).startsWith(QLatin1String("07eb01")));
 }
 
 TEST(DayKey, RoundTripsEveryDayOverYears) {
     for (QDate date(1999, 1, 1); date <= QDate(2030, 12, 31); date = date.addDays(1)) {
-        const QString key = MakeDayKey(date.year(), date.month(), date.day());
+        const QString key = makeDayKey(date.year(), date.month(), date.day());
         ASSERT_EQ(key.size(), 8) << date.toString(Qt::ISODate).toStdString();
-        ASSERT_EQ(ParseDayKey(key), date) << key.toStdString();
+        ASSERT_EQ(parseDayKey(key), date) << key.toStdString();
     }
 }
 
 TEST(DayKey, NumbersThatAreNoDateGiveNoKey) {
-    EXPECT_TRUE(MakeDayKey(2026, 2, 30).isEmpty());
-    EXPECT_TRUE(MakeDayKey(2026, 13, 1).isEmpty());
-    EXPECT_TRUE(MakeDayKey(2026, 0, 1).isEmpty());
-    EXPECT_TRUE(MakeDayKey(0, 1, 1).isEmpty());
-    EXPECT_TRUE(MakeDayKey(-1, 1, 1).isEmpty());
-    EXPECT_TRUE(MakeDayKey(0x10000, 1, 1).isEmpty());
+    EXPECT_TRUE(makeDayKey(2026, 2, 30).isEmpty());
+    EXPECT_TRUE(makeDayKey(2026, 13, 1).isEmpty());
+    EXPECT_TRUE(makeDayKey(2026, 0, 1).isEmpty());
+    EXPECT_TRUE(makeDayKey(0, 1, 1).isEmpty());
+    EXPECT_TRUE(makeDayKey(-1, 1, 1).isEmpty());
+    EXPECT_TRUE(makeDayKey(0x10000, 1, 1).isEmpty());
 }
 
 TEST(DayKey, ParseTakesUpperCaseDigits) {
-    EXPECT_EQ(ParseDayKey(u"07EA0C06"), QDate(2026, 12, 6));
+    EXPECT_EQ(parseDayKey(u"07EA0C06"), QDate(2026, 12, 6));
 }
 
 TEST(DayKey, ParseRefusesNamesThatAreNoKey) {
@@ -75,15 +77,15 @@ TEST(DayKey, ParseRefusesNamesThatAreNoKey) {
         u"Orendel.",
     };
     for (const char16_t* name : names)
-        EXPECT_FALSE(ParseDayKey(name)) << QString::fromUtf16(name).toStdString();
+        EXPECT_FALSE(parseDayKey(name)) << QString::fromUtf16(name).toStdString();
 }
 
 TEST(DayKey, FilePathIsStoreKeyAndExtension) {
-    EXPECT_EQ(DayFilePath(QStringLiteral("/data/User/"), u"07ea0c06", DiaryExtension),
+    EXPECT_EQ(dayFilePath(QStringLiteral("/data/User/"), u"07ea0c06", DiaryExtension),
               QStringLiteral("/data/User/07ea0c06.dia"));
-    EXPECT_EQ(DayFilePath(QStringLiteral("/data/User/"), u"07ea0c06", SoundExtension),
+    EXPECT_EQ(dayFilePath(QStringLiteral("/data/User/"), u"07ea0c06", SoundExtension),
               QStringLiteral("/data/User/07ea0c06.rec"));
-    EXPECT_EQ(DayFilePath(QStringLiteral("/data/User/"), u"07ea0c06", AlarmExtension),
+    EXPECT_EQ(dayFilePath(QStringLiteral("/data/User/"), u"07ea0c06", AlarmExtension),
               QStringLiteral("/data/User/07ea0c06.alm"));
 }
 
@@ -91,9 +93,9 @@ TEST(DayKey, AnyOfTheThreeDayFilesMakesRecords) {
     const QString key = QStringLiteral("07ea0c06");
     for (QStringView extension : {DiaryExtension, SoundExtension, AlarmExtension}) {
         TempDir dir;
-        EXPECT_FALSE(DayHasRecords(storeOf(dir), key));
+        EXPECT_FALSE(dayHasRecords(storeOf(dir), key));
         dir.write(key + extension.toString(), "x");
-        EXPECT_TRUE(DayHasRecords(storeOf(dir), key)) << extension.toString().toStdString();
+        EXPECT_TRUE(dayHasRecords(storeOf(dir), key)) << extension.toString().toStdString();
     }
 }
 
@@ -101,6 +103,8 @@ TEST(DayKey, OtherFilesAreNoRecordsOfTheDay) {
     TempDir dir;
     for (const char* name : {"07ea0c07.dia", "07ea0c06.tmp", "rec.tmp", "Orendel.cfg", ".dia"})
         dir.write(QLatin1String(name), "x");
-    EXPECT_FALSE(DayHasRecords(storeOf(dir), u"07ea0c06"));
-    EXPECT_FALSE(DayHasRecords(storeOf(dir), u""));
+    EXPECT_FALSE(dayHasRecords(storeOf(dir), u"07ea0c06"));
+    EXPECT_FALSE(dayHasRecords(storeOf(dir), u""));
 }
+
+} // namespace orendel

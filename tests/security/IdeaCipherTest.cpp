@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 namespace {
 
 struct Vector {
@@ -62,7 +64,7 @@ TEST(IdeaCipher, RefusesWrongKeySizesAndPartialBlocks) {
     for (const Case& c : cases) {
         const IdeaCipher cipher(c.key);
         QByteArray bytes = c.data;
-        const Status encrypted = cipher.encrypt(bytes);
+        const Result<void> encrypted = cipher.encrypt(bytes);
         EXPECT_FALSE(encrypted) << c.key.size() << " " << c.data.size();
         EXPECT_FALSE(encrypted.error().isEmpty());
         EXPECT_EQ(bytes, c.data);
@@ -70,3 +72,5 @@ TEST(IdeaCipher, RefusesWrongKeySizesAndPartialBlocks) {
         EXPECT_EQ(bytes, c.data);
     }
 }
+
+} // namespace orendel

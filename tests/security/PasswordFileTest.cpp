@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 namespace {
 
 class PasswordFileTest : public ::testing::Test {
@@ -85,8 +87,10 @@ TEST_F(PasswordFileTest, UnreadableFileIsAnError) {
 }
 
 TEST_F(PasswordFileTest, WriteIntoAMissingDirectoryFailsWithAMessage) {
-    const Status written =
+    const Result<void> written =
         PasswordFile::write(m_dir.filePath(QStringLiteral("gone/user.sav")), "password");
     ASSERT_FALSE(written);
     EXPECT_TRUE(written.error().contains(QStringLiteral("gone"))) << written.error().toStdString();
 }
+
+} // namespace orendel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 namespace {
 
 std::string hex(const PasswordKey::Digest& digest) {
@@ -58,3 +60,5 @@ TEST(PasswordKey, SecondByteOfEachPairIsSigned) {
 TEST(PasswordKey, FileKeyIsTheAdjustedDigestOfThePassPhrase) {
     EXPECT_EQ(PasswordKey::fileKey().toHex(), QByteArray("eba8d4baf26f88bb574b123465f4912c"));
 }
+
+} // namespace orendel

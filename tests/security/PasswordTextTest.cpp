@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 namespace {
 
 // The file key's cipher on its own, without padding, to look inside stored
-// texts and to build blocks that EncryptText would never write.
+// texts and to build blocks that encryptText would never write.
 QByteArray rawDecrypt(QByteArray bytes) {
     EXPECT_TRUE(IdeaCipher(PasswordKey::fileKey()).decrypt(bytes));
     return bytes;
@@ -20,7 +22,7 @@ QByteArray rawEncrypt(QByteArray bytes) {
 }
 
 QByteArray encrypted(QByteArrayView text) {
-    const Result<QByteArray> result = EncryptText(text);
+    const Result<QByteArray> result = encryptText(text);
     EXPECT_TRUE(result) << result.error().toStdString();
     return result ? result.value() : QByteArray();
 }
@@ -66,7 +68,7 @@ TEST(PasswordText, KnownAnswersBothWays) {
     for (const Case& c : cases) {
         const QByteArray stored = QByteArray::fromHex(c.stored);
         EXPECT_EQ(encrypted(c.text).toHex(), stored.toHex()) << c.text.constData();
-        const Result<QByteArray> text = DecryptText(stored);
+        const Result<QByteArray> text = decryptText(stored);
         ASSERT_TRUE(text) << c.text.constData();
         EXPECT_EQ(text.value(), c.text);
     }
@@ -77,7 +79,7 @@ TEST(PasswordText, TextsOfZeroTo32BytesRoundTrip) {
         QByteArray text(length, Qt::Uninitialized);
         for (int i = 0; i < length; ++i)
             text[i] = static_cast<char>(i * 37 + 200);
-        const Result<QByteArray> back = DecryptText(encrypted(text));
+        const Result<QByteArray> back = decryptText(encrypted(text));
         ASSERT_TRUE(back) << length << " " << back.error().toStdString();
         EXPECT_EQ(back.value(), text) << length;
     }
@@ -89,7 +91,7 @@ TEST(PasswordText, TextThatLooksLikePaddingSurvives) {
     const QByteArray cases[] = {QByteArray::fromHex("0000000000000008"),
                                 QByteArray("ab\0\0\x03", 5), QByteArray(1, '\x01')};
     for (const QByteArray& text : cases) {
-        const Result<QByteArray> back = DecryptText(encrypted(text));
+        const Result<QByteArray> back = decryptText(encrypted(text));
         ASSERT_TRUE(back) << text.toHex().constData();
         EXPECT_EQ(back.value(), text);
     }
@@ -98,14 +100,14 @@ TEST(PasswordText, TextThatLooksLikePaddingSurvives) {
 TEST(PasswordText, LengthsThatAreNotWholeBlocksAreAParameterError) {
     const QByteArray stored = encrypted("a longer password here");
     for (const qsizetype length : {1, 5, 7, 9, 15, 23}) {
-        const Result<QByteArray> text = DecryptText(stored.left(length));
+        const Result<QByteArray> text = decryptText(stored.left(length));
         ASSERT_FALSE(text) << length;
         EXPECT_EQ(text.error(), QStringLiteral("parameter error"));
     }
 }
 
 TEST(PasswordText, EmptyInputIsRefused) {
-    const Result<QByteArray> text = DecryptText(QByteArrayView());
+    const Result<QByteArray> text = decryptText(QByteArrayView());
     ASSERT_FALSE(text);
     EXPECT_FALSE(text.error().isEmpty());
 }
@@ -118,7 +120,7 @@ TEST(PasswordText, OnlyPaddingBytesOneToEightAreAccepted) {
     for (const QByteArray& prefix : {QByteArray(), QByteArray("8 bytes.")}) {
         for (int last = 0; last < 256; ++last) {
             const QByteArray plain = prefix + QByteArray("abcdefg") + static_cast<char>(last);
-            const Result<QByteArray> text = DecryptText(rawEncrypt(plain));
+            const Result<QByteArray> text = decryptText(rawEncrypt(plain));
             if (last >= 1 && last <= 8) {
                 ASSERT_TRUE(text) << last;
                 EXPECT_EQ(text.value(), plain.left(plain.size() - last)) << last;
@@ -129,3 +131,5 @@ TEST(PasswordText, OnlyPaddingBytesOneToEightAreAccepted) {
         }
     }
 }
+
+} // namespace orendel

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <variant>
 
+namespace orendel {
+
 namespace {
 
 QByteArray u32(quint32 value) {
@@ -37,13 +39,13 @@ const QByteArray Samples = QByteArray::fromHex("80 ff 00 81 7f");
 const WavImage Expected{Mono8k8, Samples};
 
 QByteArray written(const WavImage& image) {
-    const Result<QByteArray> bytes = WriteWavImage(image);
+    const Result<QByteArray> bytes = writeWavImage(image);
     EXPECT_TRUE(bytes) << bytes.error().toStdString();
     return bytes ? bytes.value() : QByteArray();
 }
 
 std::optional<WavImage> readImage(QByteArrayView bytes) {
-    std::variant<WavImage, WavError> result = ReadWavImage(bytes);
+    std::variant<WavImage, WavError> result = readWavImage(bytes);
     if (const WavError* error = std::get_if<WavError>(&result)) {
         ADD_FAILURE() << error->message().toStdString();
         return std::nullopt;
@@ -52,7 +54,7 @@ std::optional<WavImage> readImage(QByteArrayView bytes) {
 }
 
 std::optional<WavError> readError(QByteArrayView bytes) {
-    const std::variant<WavImage, WavError> result = ReadWavImage(bytes);
+    const std::variant<WavImage, WavError> result = readWavImage(bytes);
     if (const WavError* error = std::get_if<WavError>(&result))
         return *error;
     return std::nullopt;
@@ -135,10 +137,10 @@ TEST(WavImageRead, LayoutsOtherWritersProduce) {
 }
 
 TEST(WavImageRead, FilesWrittenByPythonsWaveModule) {
-    EXPECT_EQ(readImage(ReadTestData(QStringLiteral("sound/good_python_wave_8bit_odd.wav"))),
+    EXPECT_EQ(readImage(readTestData(QStringLiteral("sound/good_python_wave_8bit_odd.wav"))),
               Expected);
     const WaveFormat stereo{1, 2, 11025, 44100, 4, 16, 0};
-    EXPECT_EQ(readImage(ReadTestData(QStringLiteral("sound/good_python_wave_16bit_stereo.wav"))),
+    EXPECT_EQ(readImage(readTestData(QStringLiteral("sound/good_python_wave_16bit_stereo.wav"))),
               (WavImage{stereo, QByteArray::fromHex("0100ffff0080ff7f")}));
 }
 
@@ -220,10 +222,12 @@ TEST(WavImageRead, EveryCutOfAnImageWithOtherChunksFailsCleanlyOrKeepsAllSamples
     const QByteArray list = chunk("LIST", "INFOx");
     const QByteArray whole = riffWave(list + Fmt8k8 + list + chunk("data", Samples));
     for (qsizetype cut = 0; cut < whole.size(); ++cut) {
-        const std::variant<WavImage, WavError> result = ReadWavImage(whole.first(cut));
+        const std::variant<WavImage, WavError> result = readWavImage(whole.first(cut));
         if (const WavImage* image = std::get_if<WavImage>(&result))
             EXPECT_EQ(*image, Expected) << cut;
         else
             EXPECT_GE(std::get<WavError>(result).number(), 1) << cut;
     }
 }
+
+} // namespace orendel

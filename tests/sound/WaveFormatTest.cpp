@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 TEST(WaveFormat, RecordingFormatsOfTheSettings) {
     struct Case {
         quint32 rate;
@@ -69,7 +71,7 @@ TEST(WaveFormat, FormatsThePlayerCannotUseAreRefused) {
         {"huge channel count", with([](WaveFormat& f) { f.nChannels = 0xFFFF; }), "block align"},
     };
     for (const Case& c : cases) {
-        const Status status = c.format.checkPlayable();
+        const Result<void> status = c.format.checkPlayable();
         EXPECT_FALSE(status) << c.fault;
         EXPECT_TRUE(status.error().contains(QLatin1String(c.words)))
             << c.fault << ": " << status.error().toStdString();
@@ -79,3 +81,5 @@ TEST(WaveFormat, FormatsThePlayerCannotUseAreRefused) {
     stereo.nAvgBytesPerSec = 32000;
     EXPECT_TRUE(stereo.checkPlayable());
 }
+
+} // namespace orendel

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace orendel {
+
 TempDir::TempDir() {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary directory");
@@ -22,9 +24,11 @@ QByteArray TempDir::read(const QString& name) const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray ReadTestData(const QString& relativePath) {
+QByteArray readTestData(const QString& relativePath) {
     QFile file(QStringLiteral(ORENDEL_TEST_DATA "/") + relativePath);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("missing test data file");
     return file.readAll();
 }
+
+} // namespace orendel

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace orendel {
+
 // A fresh directory for one test, removed with everything in it afterwards.
 class TempDir {
 public:
@@ -22,4 +24,6 @@ private:
 };
 
 // The bytes of a fixture file under tests/data.
-QByteArray ReadTestData(const QString& relativePath);
+QByteArray readTestData(const QString& relativePath);
+
+} // namespace orendel

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace orendel {
+
 namespace {
 
 const QColor White(255, 255, 255);
@@ -163,7 +165,7 @@ TEST(GdiPainter, SunkenInnerBorderFramesTheRectangle) {
 TEST(GdiPainter, EmbossedTextIsWhiteBelowGrey) {
     const QImage image = paint(60, 20, [](GdiPainter& dc) {
         dc.fillRect(GdiPainter::gdiRect(0, 0, 60, 20), Fill);
-        DrawEmbossedText(dc, QStringLiteral("III"), GdiPainter::gdiRect(0, 0, 60, 18),
+        drawEmbossedText(dc, QStringLiteral("III"), GdiPainter::gdiRect(0, 0, 60, 18),
                          GdiPainter::TextOption::SingleLine);
     });
     bool sawGrey = false;
@@ -238,3 +240,5 @@ TEST(GdiPainter, RaisedInnerBorderIsLightAboveAndShadowBelow) {
     EXPECT_EQ(image.pixelColor(3, 0), GdiPainter::shadowColor());
     EXPECT_EQ(image.pixelColor(0, 3), GdiPainter::shadowColor());
 }
+
+} // namespace orendel

@@ -6,19 +6,25 @@
 
 #include <vector>
 
+namespace orendel {
+
 namespace {
 
-// Every icon number the windows, menus and the tray ask for.
-const std::vector<int> UsedIds = {128, 133, 134, 136, 138, 143, 144, 145, 151, 152,
-                                  153, 154, 155, 172, 173, 175, 178, 179, 180, 184,
-                                  186, 187, 198, 201, 203, 207, 213, 218};
+// Every icon the windows, menus and the tray ask for.
+std::vector<Icon> allIcons() {
+    std::vector<Icon> icons;
+    for (int i = 0; i < IconCount; ++i)
+        icons.push_back(static_cast<Icon>(i));
+    return icons;
+}
+const std::vector<Icon> Icons = allIcons();
 
 QImage argb(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage image16(int resourceId) {
-    return argb(ResourceIconPixmap(resourceId, 16).toImage());
+QImage image16(Icon id) {
+    return argb(resourceIconPixmap(id, 16).toImage());
 }
 
 bool hasTransparentPixel(const QImage& image) {
@@ -32,46 +38,41 @@ bool hasTransparentPixel(const QImage& image) {
 } // namespace
 
 TEST(ResourceIcon, EveryUsedIdHasA16PixelDrawing) {
-    for (int id : UsedIds) {
-        const QIcon icon = ResourceIcon(id);
-        ASSERT_FALSE(icon.isNull()) << id;
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16))) << id;
-        const QPixmap pixmap = ResourceIconPixmap(id, 16);
-        EXPECT_FALSE(pixmap.isNull()) << id;
-        EXPECT_EQ(pixmap.size(), QSize(16, 16)) << id;
+    for (Icon id : Icons) {
+        const QIcon icon = resourceIcon(id);
+        ASSERT_FALSE(icon.isNull()) << static_cast<int>(id);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16))) << static_cast<int>(id);
+        const QPixmap pixmap = resourceIconPixmap(id, 16);
+        EXPECT_FALSE(pixmap.isNull()) << static_cast<int>(id);
+        EXPECT_EQ(pixmap.size(), QSize(16, 16)) << static_cast<int>(id);
     }
 }
 
 TEST(ResourceIcon, EveryUsedIdHasItsOwnDrawing) {
-    for (size_t i = 0; i < UsedIds.size(); ++i)
-        for (size_t j = i + 1; j < UsedIds.size(); ++j)
-            EXPECT_NE(image16(UsedIds[i]), image16(UsedIds[j])) << UsedIds[i] << " " << UsedIds[j];
+    for (size_t i = 0; i < Icons.size(); ++i)
+        for (size_t j = i + 1; j < Icons.size(); ++j)
+            EXPECT_NE(image16(Icons[i]), image16(Icons[j])) << i << " " << j;
 }
 
 TEST(ResourceIcon, DrawingsKeepATransparentBackground) {
-    for (int id : UsedIds) {
+    for (Icon id : Icons) {
         const QImage image = image16(id);
-        EXPECT_TRUE(image.hasAlphaChannel()) << id;
-        EXPECT_TRUE(hasTransparentPixel(image)) << id;
+        EXPECT_TRUE(image.hasAlphaChannel()) << static_cast<int>(id);
+        EXPECT_TRUE(hasTransparentPixel(image)) << static_cast<int>(id);
     }
 }
 
 TEST(ResourceIcon, ApplicationIconHasItsOwn32PixelDrawing) {
-    EXPECT_TRUE(ResourceIcon(128).availableSizes().contains(QSize(32, 32)));
-    const QImage large = argb(ResourceIconPixmap(128, 32).toImage());
+    EXPECT_TRUE(resourceIcon(Icon::App).availableSizes().contains(QSize(32, 32)));
+    const QImage large = argb(resourceIconPixmap(Icon::App, 32).toImage());
     const QImage drawn = argb(QImage(QStringLiteral(":/icons/app-32.png")));
     ASSERT_FALSE(drawn.isNull());
     EXPECT_EQ(large, drawn);
 }
 
 TEST(ResourceIcon, SmallDrawingIsStretchedToTheAskedSize) {
-    const QPixmap pixmap = ResourceIconPixmap(133, 32);
+    const QPixmap pixmap = resourceIconPixmap(Icon::Close, 32);
     EXPECT_EQ(pixmap.size(), QSize(32, 32));
 }
 
-TEST(ResourceIcon, UnknownIdGivesNullIcon) {
-    for (int id : {0, -1, 129, 132, 182, 200, 1000}) {
-        EXPECT_TRUE(ResourceIcon(id).isNull()) << id;
-        EXPECT_TRUE(ResourceIconPixmap(id, 16).isNull()) << id;
-    }
-}
+} // namespace orendel

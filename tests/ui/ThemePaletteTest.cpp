@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace orendel {
+
 namespace {
 
 std::tuple<int, int, int> rgb(const QColor& color) {
@@ -58,3 +60,5 @@ TEST(ThemePalette, ThemeOutsideTheTableSelectsSilver) {
     for (int themeId : {-1, 8, 1000})
         EXPECT_EQ(ThemePalette::colors(themeId).face, ThemePalette::colors(5).face) << themeId;
 }
+
+} // namespace orendel

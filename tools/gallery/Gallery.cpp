@@ -1,16 +1,16 @@
 #include "Gallery.h"
 
-#include "ui/CClockFace.h"
-#include "ui/CColorListBox.h"
-#include "ui/CIconMenu.h"
-#include "ui/CMacButton.h"
-#include "ui/CMacCheckBox.h"
-#include "ui/CMacRadioButton.h"
-#include "ui/CProgressBar.h"
-#include "ui/CSkinDialog.h"
-#include "ui/CSkinMessageBox.h"
-#include "ui/CWaitDlg.h"
-#include "ui/NMacBtnGroup.h"
+#include "ui/ClockFace.h"
+#include "ui/ColorListBox.h"
+#include "ui/IconMenu.h"
+#include "ui/MacButton.h"
+#include "ui/MacCheckBox.h"
+#include "ui/MacRadioButton.h"
+#include "ui/ProgressBar.h"
+#include "ui/SkinnedDialog.h"
+#include "ui/MessageBox.h"
+#include "ui/WaitDialog.h"
+#include "ui/PageBar.h"
 #include "ui/ResourceIcon.h"
 #include "ui/ThemePalette.h"
 
@@ -20,6 +20,8 @@
 #include <QTime>
 
 #include <atomic>
+
+namespace orendel {
 
 namespace {
 
@@ -58,13 +60,13 @@ QImage grabbed(QWidget* widget) {
     return image;
 }
 
-using ButtonSetup = std::function<void(CMacButton&)>;
+using ButtonSetup = std::function<void(MacButton&)>;
 
 QImage button(int themeId, const QString& text, int width, const ButtonSetup& setup) {
     QWidget* back = backdrop(themeId, QSize(width + 20, 42));
-    auto* control = new CMacButton(text, back);
+    auto* control = new MacButton(text, back);
     control->setGeometry(10, 10, width, 22);
-    control->SetTheme(themeId);
+    control->setTheme(themeId);
     setup(*control);
     return grabbed(back);
 }
@@ -74,38 +76,38 @@ QImage checkControl(int themeId, const QString& text, bool checked, bool enabled
     QWidget* back = backdrop(themeId, QSize(150, 36));
     auto* control = new Check(text, back);
     control->setGeometry(10, 8, 130, 20);
-    control->SetTheme(themeId);
-    control->SetCheck(checked);
-    control->SetLeftText(leftText);
+    control->setTheme(themeId);
+    control->setCheck(checked);
+    control->setLeftText(leftText);
     control->setEnabled(enabled);
     return grabbed(back);
 }
 
 QImage clock(int themeId, QSize size, bool secondHand) {
     QWidget* back = backdrop(themeId, size + QSize(20, 20));
-    auto* face = new CClockFace(back, [] { return QTime(3, 30, 40); });
+    auto* face = new ClockFace(back, [] { return QTime(3, 30, 40); });
     face->setGeometry(10, 10, size.width(), size.height());
-    face->SetBackgroundColor(ThemePalette::colors(themeId).face);
-    face->SetHandColor(QColor(130, 130, 130));
-    face->SetShowSecondHand(secondHand);
+    face->setBackgroundColor(ThemePalette::colors(themeId).face);
+    face->setHandColor(QColor(130, 130, 130));
+    face->setShowSecondHand(secondHand);
     return grabbed(back);
 }
 
 QImage menu(int themeId) {
-    auto* popup = new CIconMenu;
+    auto* popup = new IconMenu;
     popup->setFont(kitFont());
-    popup->SetBackgroundColor(ThemePalette::colors(themeId).face);
-    popup->SetItemHeight(21);
-    popup->AppendItem(1, QStringLiteral("Show main window"));
-    popup->SetItemIcon(1, ResourceIcon(128));
-    popup->AppendItem(2, QStringLiteral("Hide main window"))->setEnabled(false);
-    popup->SetItemIcon(2, ResourceIcon(187));
+    popup->setBackgroundColor(ThemePalette::colors(themeId).face);
+    popup->setItemHeight(21);
+    popup->appendItem(1, QStringLiteral("Show main window"));
+    popup->setItemIcon(1, resourceIcon(Icon::App));
+    popup->appendItem(2, QStringLiteral("Hide main window"))->setEnabled(false);
+    popup->setItemIcon(2, resourceIcon(Icon::HideToTray));
     popup->addSeparator();
-    QAction* bullets = popup->AppendItem(3, QStringLiteral("Bullet Style"));
+    QAction* bullets = popup->appendItem(3, QStringLiteral("Bullet Style"));
     bullets->setCheckable(true);
     bullets->setChecked(true);
-    popup->AppendItem(4, QStringLiteral("Exit"));
-    popup->SetItemIcon(4, ResourceIcon(133));
+    popup->appendItem(4, QStringLiteral("Exit"));
+    popup->setItemIcon(4, resourceIcon(Icon::Close));
     popup->setActiveAction(popup->actions().first());
     popup->popup(QPoint(0, 0));
     QApplication::processEvents();
@@ -116,7 +118,7 @@ QImage menu(int themeId) {
 
 QImage list(int themeId) {
     QWidget* back = backdrop(themeId, QSize(120, 110));
-    auto* box = new CColorListBox(back);
+    auto* box = new ColorListBox(back);
     box->setGeometry(10, 10, 100, 90);
     box->addItems({QStringLiteral("07:30:00"), QStringLiteral("12:00:00"), QStringLiteral("18:45:00")});
     box->setCurrentRow(1);
@@ -126,49 +128,49 @@ QImage list(int themeId) {
 QImage pageBar(int themeId) {
     const QColor face = ThemePalette::colors(themeId).face;
     QWidget* back = backdrop(themeId, QSize(260, 44));
-    auto* bar = new NMacBtnGroup(face, back);
+    auto* bar = new PageBar(face, back);
     bar->setGeometry(10, 10, 240, 23);
-    bar->Build({QStringLiteral("Diary"), QStringLiteral("Recorder")}, {180, 181}, 1, 2, kitFont());
-    bar->FindButton(180)->SetIcon(ResourceIcon(136));
-    bar->FindButton(181)->SetIcon(ResourceIcon(138));
-    bar->SetTheme(face, themeId);
-    bar->Select(180);
+    bar->build({QStringLiteral("Diary"), QStringLiteral("Recorder")}, {180, 181}, 1, 2, kitFont());
+    bar->findButton(180)->setIcon(resourceIcon(Icon::DiaryPage));
+    bar->findButton(181)->setIcon(resourceIcon(Icon::Microphone));
+    bar->setTheme(face, themeId);
+    bar->select(180);
     return grabbed(back);
 }
 
 QImage progress(int themeId, int position) {
     QWidget* back = backdrop(themeId, QSize(220, 37));
-    auto* bar = new CProgressBar(back);
+    auto* bar = new ProgressBar(back);
     bar->setGeometry(10, 10, 200, 17);
-    bar->SetRange(0, 100);
-    bar->SetColor(QColor(80, 255, 0));
-    bar->SetBorder(true);
-    bar->SetPos(position);
+    bar->setRange(0, 100);
+    bar->setColor(QColor(80, 255, 0));
+    bar->setBorder(true);
+    bar->setPosition(position);
     return grabbed(back);
 }
 
 QImage skinDialog(int themeId) {
-    auto* dialog = new CSkinDialog;
+    auto* dialog = new SkinnedDialog;
     dialog->resize(300, 160);
     dialog->setWindowTitle(QStringLiteral("Orendal - Skinned dialog"));
-    dialog->SetThemeId(themeId);
+    dialog->setThemeId(themeId);
     auto* label = new QLabel(QStringLiteral("The client area in the Face colour."),
-                             dialog->ClientArea());
+                             dialog->clientArea());
     label->setGeometry(20, 50, 260, 20);
     return grabbed(dialog);
 }
 
-QImage messageBox(int themeId, const QString& text, CSkinMessageBox::Kind kind) {
-    auto* box = new CSkinMessageBox;
-    box->SetThemeId(themeId);
-    box->SetMessage(text, kind);
+QImage messageBox(int themeId, const QString& text, MessageBox::Kind kind) {
+    auto* box = new MessageBox;
+    box->setThemeId(themeId);
+    box->setMessage(text, kind);
     return grabbed(box);
 }
 
 QImage waitWindow(int themeId) {
     static std::atomic<int> progress{40};
-    auto* dialog = new CWaitDlg(QStringLiteral("Searching in your diary..."), 100, progress);
-    dialog->SetThemeId(themeId);
+    auto* dialog = new WaitDialog(QStringLiteral("Searching in your diary..."), 100, progress);
+    dialog->setThemeId(themeId);
     return grabbed(dialog);
 }
 
@@ -178,27 +180,27 @@ const QString LongText = QStringLiteral(
 
 } // namespace
 
-std::vector<Gallery::Entry> Gallery::Entries() {
-    const auto none = [](CMacButton&) {};
+std::vector<Gallery::Entry> Gallery::entries() {
+    const auto none = [](MacButton&) {};
     return {
         {"button", "normal", [=](int t) { return button(t, "&OK", 65, none); }},
-        {"button", "hot", [](int t) { return button(t, "&OK", 65, [](CMacButton& b) { b.SetState(CMacButton::Hot, true); }); }},
-        {"button", "down", [](int t) { return button(t, "&OK", 65, [](CMacButton& b) { b.SetMode(CMacButton::Toggle); b.SetState(CMacButton::Down, true); }); }},
-        {"button", "disabled", [](int t) { return button(t, "&Cancel", 65, [](CMacButton& b) { b.setEnabled(false); }); }},
-        {"button", "icon", [](int t) { return button(t, "Diary", 90, [](CMacButton& b) { b.SetIcon(ResourceIcon(136)); }); }},
-        {"button", "picture", [](int t) { return button(t, QString(), 22, [](CMacButton& b) { b.SetIcon(ResourceIcon(152)); }); }},
-        {"button", "flat", [](int t) { return button(t, "Recorder", 90, [](CMacButton& b) { b.SetFlat(true); }); }},
-        {"checkbox", "unchecked", [](int t) { return checkControl<CMacCheckBox>(t, "BeepOnly", false, true, false); }},
-        {"checkbox", "checked", [](int t) { return checkControl<CMacCheckBox>(t, "Active", true, true, false); }},
-        {"checkbox", "disabled", [](int t) { return checkControl<CMacCheckBox>(t, "Active", true, false, false); }},
-        {"checkbox", "lefttext", [](int t) { return checkControl<CMacCheckBox>(t, "Active", true, true, true); }},
-        {"radio", "unchecked", [](int t) { return checkControl<CMacRadioButton>(t, "Silver Theme", false, true, false); }},
-        {"radio", "checked", [](int t) { return checkControl<CMacRadioButton>(t, "Green Theme", true, true, false); }},
-        {"radio", "disabled", [](int t) { return checkControl<CMacRadioButton>(t, "Green Theme", true, false, false); }},
+        {"button", "hot", [](int t) { return button(t, "&OK", 65, [](MacButton& b) { b.setState(MacButton::Hot, true); }); }},
+        {"button", "down", [](int t) { return button(t, "&OK", 65, [](MacButton& b) { b.setMode(MacButton::Toggle); b.setState(MacButton::Down, true); }); }},
+        {"button", "disabled", [](int t) { return button(t, "&Cancel", 65, [](MacButton& b) { b.setEnabled(false); }); }},
+        {"button", "icon", [](int t) { return button(t, "Diary", 90, [](MacButton& b) { b.setIcon(resourceIcon(Icon::DiaryPage)); }); }},
+        {"button", "picture", [](int t) { return button(t, QString(), 22, [](MacButton& b) { b.setIcon(resourceIcon(Icon::Bold)); }); }},
+        {"button", "flat", [](int t) { return button(t, "Recorder", 90, [](MacButton& b) { b.setFlat(true); }); }},
+        {"checkbox", "unchecked", [](int t) { return checkControl<MacCheckBox>(t, "BeepOnly", false, true, false); }},
+        {"checkbox", "checked", [](int t) { return checkControl<MacCheckBox>(t, "Active", true, true, false); }},
+        {"checkbox", "disabled", [](int t) { return checkControl<MacCheckBox>(t, "Active", true, false, false); }},
+        {"checkbox", "lefttext", [](int t) { return checkControl<MacCheckBox>(t, "Active", true, true, true); }},
+        {"radio", "unchecked", [](int t) { return checkControl<MacRadioButton>(t, "Silver Theme", false, true, false); }},
+        {"radio", "checked", [](int t) { return checkControl<MacRadioButton>(t, "Green Theme", true, true, false); }},
+        {"radio", "disabled", [](int t) { return checkControl<MacRadioButton>(t, "Green Theme", true, false, false); }},
         {"skindialog", "active", [](int t) { return skinDialog(t); }},
-        {"messagebox", "short", [](int t) { return messageBox(t, "Not found!", CSkinMessageBox::Message); }},
-        {"messagebox", "yesno", [](int t) { return messageBox(t, "Search again from begin?", CSkinMessageBox::YesNo); }},
-        {"messagebox", "long", [](int t) { return messageBox(t, LongText, CSkinMessageBox::Message); }},
+        {"messagebox", "short", [](int t) { return messageBox(t, "Not found!", MessageBox::Message); }},
+        {"messagebox", "yesno", [](int t) { return messageBox(t, "Search again from begin?", MessageBox::YesNo); }},
+        {"messagebox", "long", [](int t) { return messageBox(t, LongText, MessageBox::Message); }},
         {"clock", "square", [](int t) { return clock(t, QSize(100, 100), true); }},
         {"clock", "small", [](int t) { return clock(t, QSize(40, 40), false); }},
         {"clock", "ellipse", [](int t) { return clock(t, QSize(140, 80), false); }},
@@ -212,14 +214,16 @@ std::vector<Gallery::Entry> Gallery::Entries() {
     };
 }
 
-std::vector<Gallery::Specimen> Gallery::RenderAll() {
+std::vector<Gallery::Specimen> Gallery::renderAll() {
     std::vector<Specimen> specimens;
     for (const auto& [themeId, themeName] :
          {std::pair{ThemePalette::Silver, "silver"}, std::pair{ThemePalette::Green, "green"}}) {
-        for (const Entry& entry : Entries()) {
+        for (const Entry& entry : entries()) {
             specimens.push_back({entry.control + '-' + entry.state + '-' + themeName,
                                  entry.render(themeId)});
         }
     }
     return specimens;
 }
+
+} // namespace orendel

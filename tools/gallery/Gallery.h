@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace orendel {
+
 // Renders every control and dialog of the widget kit in each theme and state.
 class Gallery {
 public:
@@ -15,7 +17,7 @@ public:
     };
 
     // Every specimen in the Silver and the Green theme.
-    static std::vector<Specimen> RenderAll();
+    static std::vector<Specimen> renderAll();
 
 private:
     using Render = std::function<QImage(int themeId)>;
@@ -24,5 +26,7 @@ private:
         QString state;
         Render render;
     };
-    static std::vector<Entry> Entries();
+    static std::vector<Entry> entries();
 };
+
+} // namespace orendel

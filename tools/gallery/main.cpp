@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+using namespace orendel;
+
 namespace {
 
 int writeAll(const QString& directory) {
@@ -18,7 +20,7 @@ int writeAll(const QString& directory) {
         std::fprintf(stderr, "gallery: cannot create %s\n", qPrintable(directory));
         return 1;
     }
-    for (const Gallery::Specimen& specimen : Gallery::RenderAll()) {
+    for (const Gallery::Specimen& specimen : Gallery::renderAll()) {
         const QString path = QDir(directory).filePath(specimen.name + QStringLiteral(".png"));
         if (!specimen.image.save(path)) {
             std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(path));
@@ -29,7 +31,7 @@ int writeAll(const QString& directory) {
 }
 
 int showAll(QApplication& application) {
-    const std::vector<Gallery::Specimen> specimens = Gallery::RenderAll();
+    const std::vector<Gallery::Specimen> specimens = Gallery::renderAll();
     auto* sheet = new QWidget;
     auto* grid = new QGridLayout(sheet);
     const size_t half = specimens.size() / 2;

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "alarms/AlarmTable.h"
+#include "core/Result.h"
+
+#include <QGroupBox>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+class QLabel;
+class QPlainTextEdit;
+class QTimeEdit;
+
+namespace orendel {
+
+enum class Icon;
+
+class ColorListBox;
+class MacButton;
+class MacCheckBox;
+
+// The "Alarm Set" group of the main window: the day's alarms in a sorted list
+// and, for the alarm being edited, its media, its note and the "BeepOnly" and
+// "Active" boxes. The panel owns the loaded day's AlarmTable. Its fields reach
+// the table only through commitAlarmEdits(), which the list, the Add button
+// and the main window (before saving) call.
+class AlarmPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    // Alarm keys and the time picker's text: 24-hour time with seconds.
+    static constexpr QStringView TimeFormat = u"HH:mm:ss";
+
+    explicit AlarmPanel(QWidget* parent = nullptr);
+
+    // Writes the panel's fields into the table under currentAlarmKey(); does
+    // nothing while no alarm is selected and being edited.
+    void commitAlarmEdits();
+    // The alarm whose fields the panel shows; empty when it shows none.
+    const QString& currentAlarmKey() const { return m_currentKey; }
+
+    // Empties the table, the list and the fields for another day.
+    void clearForNewDay();
+    // Clears the panel and reads the day's alarm file into the table and the
+    // list; no alarm is selected afterwards. An existing file that cannot be
+    // read leaves the day empty, and saveDay() will not touch that file.
+    Result<void> loadDay(const QString& store, QStringView key);
+    // Writes the table to the day's alarm file, or deletes the file when the
+    // table is empty. Refused for a file that could not be read at loading.
+    Result<void> saveDay(const QString& store, QStringView key) const;
+
+    // The alarms as last committed.
+    const AlarmTable& alarmTable() const { return m_table; }
+    // The list's keys in list order, which is time order.
+    QStringList alarmKeys() const;
+    // The fields of the alarm being edited, committed or not: the media part
+    // ("", "Beep Only" or a file path) and the note with CR LF line breaks,
+    // as the table stores it.
+    QString mediaText() const;
+    QString noteText() const;
+
+    // Gives the panel's buttons and check boxes the theme and repaints them.
+    void setTheme(int themeId);
+
+protected:
+    // Asks for a media file; an empty path when the user cancels.
+    virtual QString chooseMediaFile();
+
+private:
+    void createControls();
+    void connectControls();
+    MacButton* makePictureButton(const char* name, Icon icon, const QString& toolTip,
+                                  const QRect& templateRect);
+
+    void addAlarm();
+    void removeAlarm();
+    void showSelectedAlarm();
+    void browseAlarmMedia();
+    void selectionChanged();
+    void beepOnlyClicked();
+
+    QString selectedKey() const;
+    void showFields(const QString& media, bool active, const QString& note);
+
+    QTimeEdit* m_timePicker = nullptr;
+    MacButton* m_addButton = nullptr;
+    MacButton* m_removeButton = nullptr;
+    ColorListBox* m_list = nullptr;
+    MacButton* m_browseButton = nullptr;
+    MacButton* m_playButton = nullptr;
+    QLabel* m_mediaText = nullptr;
+    QPlainTextEdit* m_note = nullptr;
+    MacCheckBox* m_beepOnly = nullptr;
+    MacCheckBox* m_active = nullptr;
+
+    AlarmTable m_table;
+    QString m_currentKey;
+    // The alarm file of the loaded day when it existed but could not be read;
+    // saving must neither replace nor delete it.
+    QString m_unreadableFile;
+};
+
+} // namespace orendel

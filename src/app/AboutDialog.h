@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/SkinnedDialog.h"
+
+namespace orendel {
+
+// The About box: the application icon, the program's name and version, and a
+// "&Close" button. Owners call setThemeId() before showing it.
+class AboutDialog : public SkinnedDialog {
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+
+protected:
+    void onInitDialog() override;
+};
+
+} // namespace orendel

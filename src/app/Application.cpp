@@ -1,0 +1,82 @@
+#include "Application.h"
+
+#include "MainWindow.h"
+#include "TrayIcon.h"
+#include "DataDirectory.h"
+
+#include "core/AppIdentifier.h"
+#include "core/FileUtils.h"
+#include "platform/SingleInstance.h"
+#include "records/ConfigFile.h"
+#include "security/widgets/LoginDialog.h"
+#include "ui/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace orendel {
+
+namespace {
+
+const QString HelpFileName = QStringLiteral("ox.html");
+
+// Brings `window` forward unless it is hidden (in the tray).
+void bringForward(QWidget& window) {
+    if (!window.isVisible())
+        return;
+    if (window.isMinimized())
+        window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+Application::Application(QStringList arguments, ShellOpener& shell)
+    : m_arguments(std::move(arguments)), m_shell(shell) {}
+
+QUrl Application::helpPage() {
+    const QString beside = moduleDirectory() + HelpFileName;
+    if (QFileInfo::exists(beside))
+        return QUrl::fromLocalFile(beside);
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(QStringLiteral("../share/orendel/") + HelpFileName);
+    return QUrl::fromLocalFile(QDir::cleanPath(installed));
+}
+
+QString Application::prepareDayStore() const {
+    const QString dayStore = DataDirectory::forThisRun(m_arguments);
+    // Start-up goes on without the directory; saving will then say what fails.
+    const Result<void> created = createDirectoryPath(dayStore);
+    if (!created)
+        showMessage(created.error(), nullptr);
+    return dayStore;
+}
+
+int Application::run() {
+    SingleInstance instance(SingleInstance::nameForCurrentUser(AppIdentifier));
+    if (!instance.claim()) {
+        instance.notifyRunningCopy();
+        return 0;
+    }
+    const QString dayStore = prepareDayStore();
+    const QUrl help = helpPage();
+
+    LoginDialog login(dayStore, m_shell, help);
+    login.setThemeId(ConfigFile::readThemeId(dayStore));
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &login,
+                     [&login] { bringForward(login); });
+    if (login.exec() != QDialog::Accepted)
+        return 0;
+    QObject::disconnect(&instance, nullptr, &login, nullptr);
+
+    MainWindow mainWindow(dayStore, login.loginPassword(), m_shell, help,
+                            TrayIcon::isAvailable());
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow,
+                     [&mainWindow] { bringForward(mainWindow); });
+    mainWindow.exec();
+    return 0;
+}
+
+} // namespace orendel

@@ -1,0 +1,583 @@
+#include "MainWindow.h"
+
+#include "AboutDialog.h"
+#include "SettingsDialog.h"
+#include "MonthCalendar.h"
+#include "RecorderPage.h"
+#include "TrayIcon.h"
+
+#include "alarms/widgets/AlarmPanel.h"
+#include "core/AppIdentifier.h"
+#include "core/FileUtils.h"
+#include "editor/widgets/DiaryEditor.h"
+#include "editor/widgets/FormatBar.h"
+#include "platform/ShellOpener.h"
+#include "records/DayFile.h"
+#include "records/DayKey.h"
+#include "ui/ClockFace.h"
+#include "ui/IconMenu.h"
+#include "ui/MacButton.h"
+#include "ui/MacCheckBox.h"
+#include "ui/MacRadioButton.h"
+#include "ui/SkinCaption.h"
+#include "ui/SkinnedDialog.h"
+#include "ui/SkinLabel.h"
+#include "ui/MessageBox.h"
+#include "ui/PageBar.h"
+#include "ui/ResourceIcon.h"
+#include "ui/ThemePalette.h"
+#include "ui/WaitCursor.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace orendel {
+
+const QUrl MainWindow::WebPage(QStringLiteral("https://orendel.org/"));
+const QUrl MainWindow::MailLink(QStringLiteral("mailto:diary@orendel.org"));
+
+namespace {
+
+constexpr int WindowWidth = 640;
+constexpr int WindowHeight = 480;
+constexpr int ClientWidth = WindowWidth - 2 * SkinnedDialog::FrameWidth;
+constexpr int ClientHeight = WindowHeight - 2 * SkinnedDialog::FrameWidth;
+constexpr int CalendarLeft = 8;
+constexpr int CalendarTop = 32;
+constexpr int EditorBottom = 445;
+constexpr int PageBarTop = 446;
+constexpr int PageBarBottom = 469;
+constexpr int BottomButtonTop = 449;
+constexpr int PictureButtonSize = 22;
+// The clock group is 88 dialog units wide.
+constexpr int ClockGroupWidth = 132;
+const QRect AlarmPanelRect(324, 26, 215, 152);
+const QColor HandColour(130, 130, 130);
+
+const QString ExitQuestion =
+    QStringLiteral("Do you want to exit Orendel? The Alarm will be stoped.");
+
+QString clockText(const QDateTime& now) {
+    return QLocale::c().toString(now, QStringLiteral("MMM dd, yyyy HH:mm:ss"));
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
+                           ShellOpener& shell, const QUrl& helpPage, bool trayAvailable,
+                           QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), m_dayStore(dayStore),
+      m_loginPassword(loginPassword), m_shell(shell), m_helpPage(helpPage),
+      m_settings(ConfigFile::readAll(dayStore)) {
+    setWindowTitle(AppIdentifier);
+    setWindowIcon(resourceIcon(Icon::App));
+    setFixedSize(WindowWidth, WindowHeight);
+    m_client = new QWidget(this);
+    m_client->setGeometry(SkinnedDialog::FrameWidth, SkinnedDialog::FrameWidth, ClientWidth,
+                          ClientHeight);
+    // The controls were laid out for "Tahoma" 9 point; its stand-ins are
+    // wider, so the window's text is a pixel smaller to fit the same places.
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    m_client->setFont(font);
+    m_configDlg = new SettingsDialog(this);
+    m_configDlg->setSampleRate(m_settings.sampleRate);
+    m_configDlg->setBitsPerSample(m_settings.bitsPerSample);
+
+    buildCaption();
+    buildCalendarRow();
+    buildDiaryPage();
+    buildPageBar();
+    m_soundPage = new RecorderPage(CalendarLeft, m_calendar->geometry().bottom() + 11, ClientWidth,
+                                 m_client);
+    buildBottomButtons();
+    buildMenus();
+    m_tray = new TrayIcon(m_trayMenu, trayAvailable, this);
+    connectCommands();
+
+    showPageControls(DiaryPage);
+    loadDay();
+    m_tray->add();
+    applyTheme(m_settings.themeId);
+}
+
+MainWindow::~MainWindow() {
+    finish();
+}
+
+void MainWindow::buildCaption() {
+    m_caption = new SkinCaption(m_client);
+    m_caption->setGeometry(0, 0, SkinCaption::Width, SkinCaption::Height);
+    m_captionIcon = new SkinLabel(QString(), m_caption);
+    m_captionIcon->setGeometry(4, 4, 16, 16);
+    m_captionIcon->setIcon(resourceIcon(Icon::App), 16, 16);
+    m_title = new SkinLabel(AppIdentifier, m_caption);
+    m_title->setGeometry(25, 3, ClientWidth - 80 - 25, 18);
+    QFont captionFont(QStringLiteral("Courier New"));
+    captionFont.setPixelSize(15);
+    captionFont.setWeight(QFont::DemiBold);
+    m_title->setFont(captionFont);
+    m_title->setTransparent(true);
+    addCaptionButton(CloseCommand, Icon::Close, QStringLiteral("Close"), ClientWidth - 21);
+    addCaptionButton(MinimizeCommand, Icon::Minimize, QStringLiteral("Minimize"), ClientWidth - 42);
+    addCaptionButton(HideCommand, Icon::HideToTray, QStringLiteral("Hide"), ClientWidth - 63);
+}
+
+MacButton* MainWindow::addCaptionButton(int command, Icon icon, const QString& toolTip,
+                                           int x) {
+    return addPictureButton(command, icon, toolTip, QRect(x, 3, 18, 18));
+}
+
+MacButton* MainWindow::addPictureButton(int command, Icon icon, const QString& toolTip,
+                                           const QRect& rect) {
+    auto* button = new MacButton(m_client);
+    button->setGeometry(rect);
+    button->setIcon(resourceIcon(icon));
+    button->setToolTip(toolTip);
+    button->setFocusPolicy(Qt::NoFocus);
+    m_buttons[command] = button;
+    connect(button, &MacButton::clicked, this, [this, command] { runCommand(command); });
+    return button;
+}
+
+void MainWindow::buildCalendarRow() {
+    m_calendar = new MonthCalendar(m_client);
+    m_calendar->setGeometry(QRect(QPoint(CalendarLeft, CalendarTop), m_calendar->minimumSizeHint()));
+    m_calendar->setSelectedDate(QDate::currentDate());
+    m_calendar->setContextMenuPolicy(Qt::CustomContextMenu);
+    buildClockGroup();
+    m_alarmPanel = new AlarmPanel(m_client);
+    m_alarmPanel->setGeometry(AlarmPanelRect);
+    auto* separator = new QFrame(m_client);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setGeometry(4, m_calendar->geometry().bottom() + 5, 626, 2);
+}
+
+void MainWindow::buildClockGroup() {
+    const QRect calendar = m_calendar->geometry();
+    m_clockGroup = new QGroupBox(QStringLiteral("Clock"), m_client);
+    m_clockGroup->setGeometry(calendar.right() + 3, calendar.top(), ClockGroupWidth,
+                              calendar.height());
+    m_clockText = new QLabel(m_clockGroup);
+    m_clockText->setAlignment(Qt::AlignCenter);
+    m_clockText->setWordWrap(true);
+    m_clockText->setGeometry(4, 16, ClockGroupWidth - 8, 30);
+    const int side = std::min(ClockGroupWidth - 12, calendar.height() - 16 - 30 - 8);
+    m_clockFace = new ClockFace(m_clockGroup);
+    m_clockFace->setGeometry((ClockGroupWidth - side) / 2, 16 + 30 + 2, side, side);
+    m_clockFace->setHandColor(HandColour);
+    m_clockFace->setShowSecondHand(false);
+    m_clockFace->setRunning(true);
+    showClockText();
+    m_clockTimer.setInterval(1000);
+    connect(&m_clockTimer, &QTimer::timeout, this, &MainWindow::showClockText);
+    m_clockTimer.start();
+}
+
+void MainWindow::buildDiaryPage() {
+    const int top = m_calendar->geometry().bottom() + 1;
+    m_editor = new DiaryEditor(m_client);
+    m_editor->setGeometry(CalendarLeft, top + 36, ClientWidth - 10 - CalendarLeft,
+                          EditorBottom - top - 36);
+    m_formatBar = new FormatBar(*m_editor, m_client);
+    m_formatBar->move(CalendarLeft, top + 10);
+}
+
+void MainWindow::buildPageBar() {
+    m_pageBar = new PageBar(ThemePalette::colors(m_settings.themeId).face, m_client);
+    m_pageBar->setGeometry(CalendarLeft, PageBarTop, 240, PageBarBottom - PageBarTop);
+    m_pageBar->build({QStringLiteral("Diary"), QStringLiteral("Recorder")},
+                     {DiaryPage, SoundPage}, 1, 2, font());
+    m_pageBar->findButton(DiaryPage)->setIcon(resourceIcon(Icon::DiaryPage));
+    m_pageBar->findButton(DiaryPage)->setToolTip(QStringLiteral("RudeVera Daved"));
+    m_pageBar->findButton(SoundPage)->setIcon(resourceIcon(Icon::Microphone));
+    m_pageBar->findButton(SoundPage)->setToolTip(QStringLiteral("Ruror Avidu"));
+    m_pageBar->select(DiaryPage);
+}
+
+void MainWindow::buildBottomButtons() {
+    struct Picture {
+        int command;
+        Icon icon;
+        const char* toolTip;
+        int offset;
+    };
+    constexpr Picture Pictures[] = {
+        {HelpCommand, Icon::Help, "Help (F1)", 32},
+        {AboutCommand, Icon::About, "About", 56},
+        {WebPageCommand, Icon::WebPage, "Visit our web page", 85},
+        {MailCommand, Icon::Envelope, "Send email to us", 109},
+        {ConfigCommand, Icon::Settings, "Show config (CTRL+G)", 162},
+        {SaveAllCommand, Icon::SaveAll, "Save All (CTRL+S)", 186},
+    };
+    for (const Picture& picture : Pictures) {
+        addPictureButton(picture.command, picture.icon, QString::fromLatin1(picture.toolTip),
+                         QRect(ClientWidth - picture.offset, BottomButtonTop, PictureButtonSize,
+                               PictureButtonSize));
+    }
+}
+
+void MainWindow::buildMenus() {
+    m_trayMenu = new IconMenu(this);
+    struct Item {
+        int command;
+        const char* text;
+        Icon icon;
+    };
+    constexpr Item Items[] = {
+        {ShowWindowCommand, "Show main window", Icon::App}, {HideWindowCommand, "Hide main window", Icon::HideToTray},
+        {ShowClockCommand, "Show Clock", Icon::AppHidden},        {0, nullptr, Icon::App},
+        {AboutMenuCommand, "About...", Icon::About},          {HelpMenuCommand, "Help", Icon::Help},
+        {0, nullptr, Icon::App},                              {ExitCommand, "Exit", Icon::Close},
+    };
+    for (const Item& item : Items) {
+        if (!item.text) {
+            m_trayMenu->addSeparator();
+            continue;
+        }
+        QAction* action = m_trayMenu->appendItem(item.command, QString::fromLatin1(item.text));
+        m_trayMenu->setItemIcon(item.command, resourceIcon(item.icon));
+        connect(action, &QAction::triggered, this, [this, item] { runCommand(item.command); });
+    }
+    m_calendarMenu = new IconMenu(this);
+    QAction* today = m_calendarMenu->appendItem(GotoTodayCommand, QStringLiteral("Goto Today"));
+    connect(today, &QAction::triggered, this, &MainWindow::gotoToday);
+}
+
+void MainWindow::connectCommands() {
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, &MainWindow::onDaySelected);
+    connect(m_calendar, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { showCalendarMenu(m_calendar->mapToGlobal(pos)); });
+    connect(m_pageBar, &PageBar::buttonClicked, this, &MainWindow::showPage);
+    connect(m_editor, &DiaryEditor::caretMoved, m_formatBar, &FormatBar::syncWithSelection);
+    connect(m_tray, &TrayIcon::doubleClicked, this, &MainWindow::toggleFromTray);
+    const auto shortcut = [this](QKeySequence keys, void (MainWindow::*slot)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveAll);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::openSettings);
+    shortcut(QKeySequence(Qt::Key_F1), &MainWindow::openHelp);
+    if (!m_tray->canHide()) {
+        m_buttons[HideCommand]->setEnabled(false);
+        trayAction(HideWindowCommand)->setEnabled(false);
+    }
+    // The Clock window comes with the alarm notification window.
+    trayAction(ShowClockCommand)->setEnabled(false);
+}
+
+QAction* MainWindow::trayAction(int command) const {
+    const QList<QAction*> actions = m_trayMenu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [command](QAction* action) {
+        return action->data().toInt() == command;
+    });
+    return found == actions.end() ? nullptr : *found;
+}
+
+void MainWindow::runCommand(int command) {
+    switch (command) {
+    case CloseCommand:
+    case ExitCommand:
+        reject();
+        break;
+    case MinimizeCommand:
+        showMinimized();
+        break;
+    case HideCommand:
+    case HideWindowCommand:
+        hideToTray();
+        break;
+    case ShowWindowCommand:
+        showFromTray();
+        break;
+    case ConfigCommand:
+        openSettings();
+        break;
+    case HelpCommand:
+    case HelpMenuCommand:
+        openHelp();
+        break;
+    case WebPageCommand:
+        m_shell.open(WebPage);
+        break;
+    case MailCommand:
+        m_shell.open(MailLink);
+        break;
+    case AboutCommand:
+    case AboutMenuCommand:
+        openAbout();
+        break;
+    case SaveAllCommand:
+        saveAll();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::onDaySelected() {
+    m_alarmPanel->commitAlarmEdits();
+    saveDay();
+    loadDay();
+}
+
+void MainWindow::saveAll() {
+    m_alarmPanel->commitAlarmEdits();
+    saveDay();
+    refreshDayMarks();
+}
+
+void MainWindow::gotoToday() {
+    const QSignalBlocker blocker(m_calendar);
+    m_calendar->setSelectedDate(QDate::currentDate());
+    m_calendar->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
+    onDaySelected();
+}
+
+void MainWindow::loadDay() {
+    const WaitCursor wait;
+    const QDate selected = m_calendar->selectedDate();
+    const QString key = makeDayKey(selected.year(), selected.month(), selected.day());
+    if (!m_currentDayKey.isEmpty() && m_currentDayKey.left(6) != key.left(6))
+        m_dayMarkCache = -1;
+    if (key == m_currentDayKey)
+        return;
+    m_currentDayKey = key;
+    loadDiaryPage();
+    m_formatBar->syncWithSelection();
+    m_alarmPanel->clearForNewDay();
+    const Result<void> alarms = m_alarmPanel->loadDay(m_dayStore, m_currentDayKey);
+    if (!alarms)
+        showFailure(alarms.error());
+    refreshDayMarks();
+}
+
+void MainWindow::loadDiaryPage() {
+    const UnwrappedDayFile page =
+        unwrapDayFile(dayFilePath(m_dayStore, m_currentDayKey, DiaryExtension), m_loginPassword);
+    m_diaryLocked = false;
+    switch (page.outcome) {
+    case UnwrappedDayFile::Outcome::Loaded:
+        m_editor->streamInRtf(page.body);
+        break;
+    case UnwrappedDayFile::Outcome::NoFile:
+        m_editor->clearPage();
+        break;
+    case UnwrappedDayFile::Outcome::Unreadable:
+        m_diaryLocked = true;
+        m_editor->showForeignPage();
+        showFailure(page.error);
+        break;
+    case UnwrappedDayFile::Outcome::Foreign:
+        m_diaryLocked = true;
+        m_editor->showForeignPage();
+        break;
+    }
+}
+
+void MainWindow::saveDay() {
+    if (m_currentDayKey.isEmpty())
+        return;
+    const WaitCursor wait;
+    saveDiaryPage();
+    saveAlarms();
+}
+
+void MainWindow::saveDiaryPage() {
+    if (m_diaryLocked)
+        return;
+    const QString path = dayFilePath(m_dayStore, m_currentDayKey, DiaryExtension);
+    if (m_editor->isPageEmpty()) {
+        forceDeleteFile(path);
+        return;
+    }
+    const Result<void> saved = wrapDayFile(path, m_editor->streamOutRtf(), m_loginPassword);
+    if (!saved)
+        showFailure(saved.error());
+}
+
+void MainWindow::saveAlarms() {
+    const Result<void> saved = m_alarmPanel->saveDay(m_dayStore, m_currentDayKey);
+    if (!saved)
+        showFailure(saved.error());
+}
+
+void MainWindow::showFailure(const QString& message) {
+    showSkinMessage(message, m_settings.themeId);
+}
+
+void MainWindow::refreshDayMarks() {
+    const QDate first = m_calendar->firstVisibleDay();
+    quint32 mask = 0;
+    for (int day = 1; day <= first.daysInMonth(); ++day) {
+        if (dayHasRecords(m_dayStore, makeDayKey(first.year(), first.month(), day)))
+            mask |= 1u << (day - 1);
+    }
+    if (qint64{mask} != m_dayMarkCache)
+        m_calendar->setDayMarks(mask);
+    m_dayMarkCache = mask;
+}
+
+void MainWindow::showPage(int page) {
+    showPageControls(page);
+    saveDay();
+    loadDay();
+}
+
+void MainWindow::showPageControls(int page) {
+    const bool diary = page == DiaryPage;
+    m_editor->setVisible(diary);
+    m_formatBar->setVisible(diary);
+    m_soundPage->setVisible(!diary);
+    m_pageBar->select(page);
+}
+
+void MainWindow::applyTheme(int themeId) {
+    m_settings.themeId = themeId;
+    const ThemeColors colors = ThemePalette::colors(themeId);
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, colors.face);
+    palette.setColor(QPalette::Button, colors.face);
+    m_client->setPalette(palette);
+    m_client->setAutoFillBackground(true);
+    m_clockFace->setBackgroundColor(colors.face);
+    m_editor->setTheme(themeId);
+    m_formatBar->setTheme(themeId);
+    m_alarmPanel->setTheme(themeId);
+    for (MacButton* button : m_client->findChildren<MacButton*>())
+        button->setTheme(themeId);
+    for (MacCheckBox* box : m_client->findChildren<MacCheckBox*>())
+        box->setTheme(themeId);
+    for (MacRadioButton* radio : m_client->findChildren<MacRadioButton*>())
+        radio->setTheme(themeId);
+    m_pageBar->setTheme(colors.face, themeId);
+    m_caption->showGradientOf(themeId);
+    m_trayMenu->setBackgroundColor(colors.face);
+    m_calendarMenu->setBackgroundColor(colors.face);
+    refreshTitleColour();
+    update();
+    for (QWidget* child : m_client->findChildren<QWidget*>())
+        child->update();
+}
+
+void MainWindow::refreshTitleColour() {
+    m_title->setColors(SkinnedDialog::titleColor(m_settings.themeId, isActiveWindow()),
+                       QColor(0, 0, 0));
+    m_title->setText(AppIdentifier);
+}
+
+void MainWindow::openSettings() {
+    m_configDlg->setThemeId(m_settings.themeId);
+    if (m_configDlg->exec() == QDialog::Accepted && m_configDlg->themeId() != m_settings.themeId)
+        applyTheme(m_configDlg->themeId());
+}
+
+void MainWindow::showClockText() {
+    m_clockText->setText(clockText(QDateTime::currentDateTime()));
+}
+
+void MainWindow::hideToTray() {
+    if (!m_tray->canHide())
+        return;
+    hide();
+    m_tray->setHidden();
+}
+
+void MainWindow::showFromTray() {
+    m_tray->setShown();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::toggleFromTray() {
+    if (m_tray->state() == TrayIcon::Hidden)
+        showFromTray();
+    else if (m_tray->state() == TrayIcon::Shown)
+        hideToTray();
+}
+
+void MainWindow::showCalendarMenu(QPoint globalPos) {
+    m_calendarMenu->popup(globalPos);
+}
+
+void MainWindow::openHelp() {
+    m_shell.open(m_helpPage);
+}
+
+void MainWindow::openAbout() {
+    AboutDialog about(this);
+    about.setThemeId(m_settings.themeId);
+    about.exec();
+}
+
+void MainWindow::accept() {
+    done(QDialog::Accepted);
+}
+
+void MainWindow::reject() {
+    if (askSkinYesNo(ExitQuestion, m_settings.themeId))
+        done(QDialog::Rejected);
+}
+
+void MainWindow::done(int result) {
+    finish();
+    QDialog::done(result);
+}
+
+void MainWindow::finish() {
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_alarmPanel->commitAlarmEdits();
+    saveDay();
+    m_settings.sampleRate = m_configDlg->sampleRate();
+    m_settings.bitsPerSample = m_configDlg->bitsPerSample();
+    ConfigFile::writeAll(m_dayStore, m_settings);
+    m_tray->remove();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    SkinnedDialog::paintSkinFrame(painter, size());
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange)
+        refreshTitleColour();
+    QDialog::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_finished) {
+        event->accept();
+        return;
+    }
+    // Every way of closing asks first; only Yes ends the window.
+    event->ignore();
+    reject();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    SkinnedDialog::setRoundedRegion(*this);
+}
+
+} // namespace orendel

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "records/ConfigFile.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <QUrl>
+
+#include <map>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+
+namespace orendel {
+
+enum class Icon;
+
+class AlarmPanel;
+class ClockFace;
+class SettingsDialog;
+class DiaryEditor;
+class FormatBar;
+class IconMenu;
+class MacButton;
+class MonthCalendar;
+class SkinCaption;
+class SkinLabel;
+class RecorderPage;
+class TrayIcon;
+class PageBar;
+class ShellOpener;
+
+// The main window: the month calendar that chooses the day, the clock, the
+// alarm panel, the diary page with its formatting bar and the sound page, in
+// a frameless 640x480 window with its own caption bar. It saves the day being
+// left and loads the day chosen, applies the theme to everything it holds,
+// keeps the tray icon and asks before it ends.
+class MainWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    enum Command {
+        CloseCommand = 2,
+        MinimizeCommand = 101,
+        HideCommand = 121,
+        DiaryPage = 180,
+        SoundPage = 181,
+        ConfigCommand = 1024,
+        HelpCommand = 1025,
+        WebPageCommand = 1028,
+        MailCommand = 1030,
+        AboutCommand = 1031,
+        SaveAllCommand = 1033,
+        ShowWindowCommand = 2210,
+        ShowClockCommand = 2211,
+        AboutMenuCommand = 2212,
+        HelpMenuCommand = 2213,
+        ExitCommand = 2214,
+        HideWindowCommand = 2215,
+        GotoTodayCommand = 2300,
+    };
+
+    static const QUrl WebPage;
+    static const QUrl MailLink;
+
+    // `dayStore` ends in '/'; `loginPassword` stamps the day files.
+    MainWindow(const QString& dayStore, const QByteArray& loginPassword, ShellOpener& shell,
+                 const QUrl& helpPage, bool trayAvailable, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The day selection flow: commit the alarm being edited, save the day
+    // being left, load the day chosen in the calendar.
+    void onDaySelected();
+    void saveAll();
+    void gotoToday();
+    void loadDay();
+    void saveDay();
+    void refreshDayMarks();
+    void showPage(int page);
+    void applyTheme(int themeId);
+    void openSettings();
+    void runCommand(int command);
+
+    int themeId() const { return m_settings.themeId; }
+    const QString& currentDayKey() const { return m_currentDayKey; }
+    MonthCalendar* calendar() const { return m_calendar; }
+    DiaryEditor* editor() const { return m_editor; }
+    FormatBar* formatBar() const { return m_formatBar; }
+    AlarmPanel* alarmPanel() const { return m_alarmPanel; }
+    TrayIcon* tray() const { return m_tray; }
+    IconMenu* trayMenu() const { return m_trayMenu; }
+    SettingsDialog* settingsDialog() const { return m_configDlg; }
+    QWidget* clientArea() const { return m_client; }
+
+    // Ends the window at once (Enter where no control takes it).
+    void accept() override;
+    // Asks "Do you want to exit Orendel? ..." and ends only on Yes.
+    void reject() override;
+    void done(int result) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildCaption();
+    MacButton* addCaptionButton(int command, Icon icon, const QString& toolTip, int x);
+    void buildCalendarRow();
+    void buildClockGroup();
+    void buildDiaryPage();
+    void buildPageBar();
+    void buildBottomButtons();
+    void buildMenus();
+    void connectCommands();
+    QAction* trayAction(int command) const;
+    void showPageControls(int page);
+    MacButton* addPictureButton(int command, Icon icon, const QString& toolTip, const QRect& rect);
+
+    void showClockText();
+    void refreshTitleColour();
+    void loadDiaryPage();
+    void saveDiaryPage();
+    void saveAlarms();
+    void showFailure(const QString& message);
+    void hideToTray();
+    void showFromTray();
+    void toggleFromTray();
+    void showCalendarMenu(QPoint globalPos);
+    void openHelp();
+    void openAbout();
+    void finish();
+
+    QString m_dayStore;
+    QByteArray m_loginPassword;
+    ShellOpener& m_shell;
+    QUrl m_helpPage;
+    ConfigFile::Settings m_settings;
+
+    QWidget* m_client = nullptr;
+    SkinCaption* m_caption = nullptr;
+    SkinLabel* m_title = nullptr;
+    SkinLabel* m_captionIcon = nullptr;
+    MonthCalendar* m_calendar = nullptr;
+    QGroupBox* m_clockGroup = nullptr;
+    QLabel* m_clockText = nullptr;
+    ClockFace* m_clockFace = nullptr;
+    AlarmPanel* m_alarmPanel = nullptr;
+    DiaryEditor* m_editor = nullptr;
+    FormatBar* m_formatBar = nullptr;
+    RecorderPage* m_soundPage = nullptr;
+    PageBar* m_pageBar = nullptr;
+    IconMenu* m_trayMenu = nullptr;
+    IconMenu* m_calendarMenu = nullptr;
+    TrayIcon* m_tray = nullptr;
+    SettingsDialog* m_configDlg = nullptr;
+    std::map<int, MacButton*> m_buttons;
+    QTimer m_clockTimer;
+
+    QString m_currentDayKey;
+    // The marks last given to the calendar; -1 forces the next refresh.
+    qint64 m_dayMarkCache = -1;
+    // The day's page could not be read or belongs to another password: it is
+    // neither shown nor overwritten.
+    bool m_diaryLocked = false;
+    bool m_finished = false;
+};
+
+} // namespace orendel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QGroupBox;
+class QSlider;
+
+namespace orendel {
+
+class MacButton;
+class ProgressBar;
+
+// The Recorder page of the main window: the five sound buttons, the
+// microphone level bar, the waveform view and the volume sliders. Until a
+// sound device is attached the buttons stay disabled and the view shows its
+// empty grey background.
+class RecorderPage : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Button { Play = 115, Stop = 116, Pause = 117, Record = 118, Delete = 119 };
+
+    // Covers the main window's client area from `top` down to y 446; the
+    // button row starts at `left`.
+    RecorderPage(int left, int top, int clientWidth, QWidget* parent);
+
+    MacButton* button(Button id) const;
+    ProgressBar* LevelBar() const { return m_level; }
+
+private:
+    void buildButtons(int left);
+    void buildLevel();
+    void buildView(int clientWidth);
+    void buildVolumes(int clientWidth);
+    QSlider* addVolume(const QString& caption, int x);
+
+    int m_top;
+    MacButton* m_buttons[5] = {};
+    ProgressBar* m_level = nullptr;
+    QWidget* m_view = nullptr;
+    QGroupBox* m_volumes = nullptr;
+};
+
+} // namespace orendel

@@ -1,0 +1,297 @@
+#include "FormatBar.h"
+
+#include "DiaryEditor.h"
+#include "editor/FormatRules.h"
+#include "ui/MacButton.h"
+#include "ui/ResourceIcon.h"
+#include "ui/ThemePalette.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
+
+#include <array>
+#include <span>
+
+namespace orendel {
+
+namespace {
+
+constexpr int FaceListWidth = 150;
+constexpr int SizeListWidth = 45;
+constexpr int ButtonWidth = 22;
+constexpr int FindBoxWidth = 135;
+constexpr int FindBoxGap = 10;
+
+struct ButtonEntry {
+    FormatBar::ButtonId id;
+    Icon icon;
+    const char* toolTip;
+    MacButton::Mode mode;
+    int gapBefore;
+};
+
+constexpr std::array<ButtonEntry, 9> FormatButtons{{
+    {FormatBar::BoldButton, Icon::Bold, "Bold", MacButton::Toggle, 0},
+    {FormatBar::ItalicButton, Icon::Italic, "Italic", MacButton::Toggle, 0},
+    {FormatBar::UnderlineButton, Icon::Underline, "Underline", MacButton::Toggle, 0},
+    {FormatBar::AlignLeftButton, Icon::AlignLeft, "Align Left", MacButton::Latch, 5},
+    {FormatBar::AlignCenterButton, Icon::AlignCenter, "Align Center", MacButton::Latch, 0},
+    {FormatBar::AlignRightButton, Icon::AlignRight, "Align Right", MacButton::Latch, 0},
+    {FormatBar::InsertPictureButton, Icon::Picture, "Insert a Picture", MacButton::Push, 5},
+    {FormatBar::FontColorButton, Icon::FontColor, "Font Color", MacButton::Push, 0},
+    {FormatBar::BackgroundColorButton, Icon::BackgroundColor, "Background Color", MacButton::Push, 0},
+}};
+
+constexpr std::array<ButtonEntry, 2> FindButtons{{
+    {FormatBar::FindButton, Icon::FindInPage, "Find words in text (CTRL+F3)", MacButton::Push, 0},
+    {FormatBar::SearchAllButton, Icon::SearchAll, "Search words in all diaries", MacButton::Push, 0},
+}};
+
+constexpr std::array<int, 14> ListSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
+
+// The colour dialog's custom colours: the program's own shades, then white.
+constexpr std::array<QRgb, 16> CustomColors{
+    qRgb(224, 223, 227), qRgb(131, 153, 177), qRgb(157, 185, 200), qRgb(162, 200, 169),
+    qRgb(207, 175, 183), qRgb(236, 213, 157), qRgb(236, 233, 216), qRgb(255, 255, 255),
+    qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(255, 255, 255),
+    qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(255, 255, 255)};
+
+QColor chooseWithDialog(QWidget* parent, const QColor& initial) {
+    for (int i = 0; i < static_cast<int>(CustomColors.size()); ++i)
+        QColorDialog::setCustomColor(i, QColor(CustomColors[static_cast<size_t>(i)]));
+    QColorDialog dialog(initial, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedColor();
+}
+
+// The list's select-string rule: the first item that begins with `text`, not
+// case-sensitive; when none does, the selection stays.
+void selectFirstBeginningWith(QComboBox& list, const QString& text) {
+    if (list.currentText() == text)
+        return;
+    const int index = list.findText(text, Qt::MatchStartsWith);
+    if (index >= 0)
+        list.setCurrentIndex(index);
+}
+
+bool effectOf(const QTextCharFormat& format, FormatBar::ButtonId id) {
+    switch (id) {
+    case FormatBar::BoldButton:
+        return format.fontWeight() >= QFont::Bold;
+    case FormatBar::ItalicButton:
+        return format.fontItalic();
+    default:
+        return format.fontUnderline();
+    }
+}
+
+void setEffect(QTextCharFormat& format, FormatBar::ButtonId id, bool on) {
+    switch (id) {
+    case FormatBar::BoldButton:
+        format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+        break;
+    case FormatBar::ItalicButton:
+        format.setFontItalic(on);
+        break;
+    default:
+        format.setFontUnderline(on);
+        break;
+    }
+}
+
+FormatBar::ButtonId alignmentButton(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignRight)
+        return FormatBar::AlignRightButton;
+    if (alignment & Qt::AlignHCenter)
+        return FormatBar::AlignCenterButton;
+    return FormatBar::AlignLeftButton;
+}
+
+Qt::Alignment alignmentOf(FormatBar::ButtonId id) {
+    if (id == FormatBar::AlignRightButton)
+        return Qt::AlignRight;
+    if (id == FormatBar::AlignCenterButton)
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+FormatBar::FormatBar(DiaryEditor& editor, QWidget* parent)
+    : QWidget(parent), m_editor(editor), m_chooseColor(chooseWithDialog),
+      m_themeId(ThemePalette::Silver) {
+    int x = 0;
+    buildLists(x);
+    buildButtons(x);
+    setFixedSize(x, Height);
+    addShortcuts();
+    connectCommands();
+    syncWithSelection();
+}
+
+void FormatBar::buildLists(int& x) {
+    m_face = new QComboBox(this);
+    QStringList families = QFontDatabase::families();
+    families.removeDuplicates();
+    families.append(DiaryEditor::pageFont().family());
+    families.sort(Qt::CaseInsensitive);
+    m_face->addItems(families);
+    m_face->setCurrentIndex(m_face->findText(DiaryEditor::pageFont().family()));
+    m_face->setGeometry(x, 0, FaceListWidth, Height);
+    x += FaceListWidth;
+
+    m_size = new QComboBox(this);
+    for (const int size : ListSizes)
+        m_size->addItem(QString::number(size));
+    m_size->setCurrentText(QStringLiteral("9"));
+    m_size->setGeometry(x, 0, SizeListWidth, Height);
+    x += SizeListWidth;
+}
+
+void FormatBar::buildButtons(int& x) {
+    const auto addRow = [&](std::span<const ButtonEntry> entries) {
+        for (const ButtonEntry& entry : entries) {
+            x += entry.gapBefore;
+            auto* button = new MacButton(this);
+            button->setMode(entry.mode);
+            button->setIcon(resourceIcon(entry.icon));
+            button->setToolTip(QString::fromLatin1(entry.toolTip));
+            button->setGeometry(x, 0, ButtonWidth, Height);
+            m_buttons.emplace(entry.id, button);
+            x += ButtonWidth;
+        }
+    };
+    addRow(FormatButtons);
+    x += FindBoxGap;
+    m_findBox = new QLineEdit(this);
+    m_findBox->setGeometry(x, 0, FindBoxWidth, Height);
+    m_findBox->installEventFilter(this);
+    x += FindBoxWidth;
+    addRow(FindButtons);
+}
+
+void FormatBar::addShortcuts() {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_F3)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &FormatBar::findNextInPage);
+    }
+}
+
+void FormatBar::connectCommands() {
+    connect(m_face, &QComboBox::activated, this, &FormatBar::applyFace);
+    connect(m_size, &QComboBox::activated, this, &FormatBar::applySize);
+    for (const ButtonId id : {BoldButton, ItalicButton, UnderlineButton})
+        connect(button(id), &MacButton::clicked, this, [this, id] { applyEffect(id); });
+    for (const ButtonId id : {AlignLeftButton, AlignCenterButton, AlignRightButton})
+        connect(button(id), &MacButton::clicked, this, [this, id] { applyAlignment(id); });
+    connect(button(InsertPictureButton), &MacButton::clicked, &m_editor,
+            &DiaryEditor::insertPicture);
+    connect(button(FontColorButton), &MacButton::clicked, this, &FormatBar::chooseFontColor);
+    connect(button(BackgroundColorButton), &MacButton::clicked, this,
+            &FormatBar::chooseBackgroundColor);
+    connect(button(FindButton), &MacButton::clicked, this, &FormatBar::findNextInPage);
+    connect(button(SearchAllButton), &MacButton::clicked, this, &FormatBar::searchAll);
+    connect(&m_editor, &DiaryEditor::caretMoved, this, &FormatBar::syncWithSelection);
+}
+
+void FormatBar::setTheme(int themeId) {
+    m_themeId = themeId;
+    for (const auto& [id, button] : m_buttons) {
+        button->setTheme(themeId);
+        button->update();
+    }
+}
+
+void FormatBar::syncWithSelection() {
+    const QTextCharFormat format = m_editor.selectionFormat();
+    const int twips = FormatRules::twipsOfPoints(format.fontPointSize());
+    selectFirstBeginningWith(*m_size, FormatRules::listTextForTwips(twips));
+    selectFirstBeginningWith(*m_face, format.fontFamilies().toStringList().value(0));
+    for (const ButtonId id : {BoldButton, ItalicButton, UnderlineButton})
+        button(id)->setState(effectOf(format, id) ? MacButton::Down : MacButton::Normal, true);
+    latchAlignment(alignmentButton(m_editor.alignment()));
+}
+
+void FormatBar::findNextInPage() {
+    m_editor.findInText(m_findBox->text(), true, m_themeId);
+}
+
+bool FormatBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_findBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            findNextInPage();
+            return true; // Enter must not reach the window, which would close
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormatBar::applyFace(int index) {
+    QTextCharFormat change;
+    change.setFontFamilies({m_face->itemText(index)});
+    m_editor.setSelectionFormat(change);
+    m_editor.setFocus();
+}
+
+void FormatBar::applySize(int index) {
+    const int twips = FormatRules::twipsForListSize(m_size->itemText(index).toInt());
+    QTextCharFormat change;
+    change.setFontPointSize(static_cast<double>(twips) / FormatRules::TwipsPerPoint);
+    m_editor.setSelectionFormat(change);
+    m_editor.setFocus();
+}
+
+void FormatBar::applyEffect(ButtonId id) {
+    const bool down = button(id)->state() == MacButton::Down;
+    QTextCharFormat change;
+    setEffect(change, id,
+              FormatRules::effectAfterClick(down, effectOf(m_editor.selectionFormat(), id)));
+    m_editor.setSelectionFormat(change);
+    m_editor.setFocus();
+}
+
+void FormatBar::applyAlignment(ButtonId id) {
+    latchAlignment(id);
+    m_editor.setParagraphAlignment(alignmentOf(id));
+    m_editor.setFocus();
+}
+
+void FormatBar::latchAlignment(ButtonId down) {
+    for (const ButtonId id : {AlignLeftButton, AlignCenterButton, AlignRightButton})
+        button(id)->setState(id == down ? MacButton::Down : MacButton::Normal, true);
+}
+
+// Text in the automatic colour starts the dialog at the editor's text colour.
+void FormatBar::chooseFontColor() {
+    const QTextCharFormat format = m_editor.selectionFormat();
+    const QColor current = format.hasProperty(QTextFormat::ForegroundBrush)
+                               ? format.foreground().color()
+                               : m_editor.palette().color(QPalette::Text);
+    const QColor chosen = m_chooseColor(this, current);
+    if (!chosen.isValid())
+        return;
+    QTextCharFormat change;
+    change.setForeground(chosen);
+    m_editor.setSelectionFormat(change);
+    m_editor.setFocus();
+}
+
+void FormatBar::chooseBackgroundColor() {
+    const QColor chosen = m_chooseColor(this, QColor(Qt::white));
+    if (chosen.isValid())
+        m_editor.setBackgroundColor(chosen);
+}
+
+void FormatBar::searchAll() {
+    if (!m_findBox->text().isEmpty())
+        emit searchAllRequested(m_findBox->text());
+}
+
+} // namespace orendel

@@ -1,0 +1,81 @@
+#include "PageBar.h"
+
+#include "MacButton.h"
+
+namespace orendel {
+
+PageBar::PageBar(const QColor& background, QWidget* parent)
+    : QWidget(parent), m_buttons(this) {
+    m_buttons.setExclusive(false);
+    setAutoFillBackground(true);
+    setBackground(background);
+    connect(&m_buttons, &QButtonGroup::idClicked, this, &PageBar::onButtonClicked);
+}
+
+bool PageBar::build(const QStringList& texts, const QList<int>& ids, int rows, int columns,
+                         const QFont& font) {
+    if (texts.size() != ids.size() || rows <= 0 || columns <= 0 ||
+        qint64{rows} * columns < texts.size())
+        return false;
+    const int cellWidth = (width() - 1) / columns;
+    const int cellHeight = (height() - 1) / rows;
+    for (qsizetype index = 0; index < texts.size(); ++index) {
+        const int row = static_cast<int>(index / columns);
+        const int column = static_cast<int>(index % columns);
+        auto* button = new MacButton(texts[index], this);
+        button->setGeometry(column * cellWidth, row * cellHeight, cellWidth + 1, cellHeight + 1);
+        button->setFlat(true);
+        button->setFont(font);
+        button->setToolTip(texts[index]);
+        button->setMode(MacButton::Latch);
+        button->setCornerSize(6, 6);
+        button->show();
+        m_buttons.addButton(button, ids[index]);
+    }
+    return true;
+}
+
+void PageBar::select(int id) {
+    for (QAbstractButton* button : m_buttons.buttons()) {
+        const bool chosen = m_buttons.id(button) == id;
+        static_cast<MacButton*>(button)->setState(chosen ? MacButton::Down : MacButton::Normal,
+                                                   true);
+    }
+}
+
+int PageBar::selected() const {
+    for (QAbstractButton* button : m_buttons.buttons()) {
+        if (static_cast<MacButton*>(button)->state() == MacButton::Down)
+            return m_buttons.id(button);
+    }
+    return 0;
+}
+
+MacButton* PageBar::findButton(int id) const {
+    return static_cast<MacButton*>(m_buttons.button(id));
+}
+
+void PageBar::setTheme(const QColor& background, int themeId) {
+    for (QAbstractButton* button : m_buttons.buttons()) {
+        static_cast<MacButton*>(button)->setTheme(themeId);
+        button->update();
+    }
+    setBackground(background);
+}
+
+void PageBar::setBackground(const QColor& background) {
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, background);
+    setPalette(colors);
+}
+
+// The clicked button stays down by its latch mode; the others come up.
+void PageBar::onButtonClicked(int id) {
+    for (QAbstractButton* button : m_buttons.buttons()) {
+        if (m_buttons.id(button) != id)
+            static_cast<MacButton*>(button)->setState(MacButton::Normal, true);
+    }
+    emit buttonClicked(id);
+}
+
+} // namespace orendel

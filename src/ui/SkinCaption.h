@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <array>
+
+namespace orendel {
+
+// The caption strip of a skinned window: a gradient 25 pixels high in the
+// colours of the theme, under the title and the caption icon. A left-button
+// drag that starts in its top 24 rows moves the window, unless the window is
+// maximised or another button or a modifier key is held.
+class SkinCaption : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Height = 25;
+    static constexpr int Width = 1600;
+    using Gradient = std::array<QColor, Height>;
+
+    explicit SkinCaption(QWidget* parent);
+
+    // Shows the gradient of the theme; a theme without one (only Silver and
+    // Green have one) keeps what is shown.
+    void showGradientOf(int themeId);
+    // A press in the drag band is under way and may still move the window.
+    bool isDragging() const { return m_dragging; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The gradient of a theme, row by row from the top; null for themes without one.
+    static const Gradient* gradientOf(int themeId);
+    static bool inDragBand(QPoint pos);
+
+    const Gradient* m_gradient = nullptr;
+    bool m_dragging = false;
+};
+
+} // namespace orendel

@@ -1,0 +1,210 @@
+#include "SkinnedDialog.h"
+
+#include "MacButton.h"
+#include "MacCheckControl.h"
+#include "SkinCaption.h"
+#include "SkinLabel.h"
+#include "GdiPainter.h"
+#include "ResourceIcon.h"
+#include "ThemePalette.h"
+#include "core/FileUtils.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+
+namespace orendel {
+
+namespace {
+
+const QColor FrameDark(100, 100, 100);
+const QColor FrameLight(200, 200, 200);
+const QColor InactiveTitle(100, 100, 100);
+// The empty dialog template: 187 x 94 dialog units of the System font.
+constexpr QSize TemplateSize(374, 188);
+
+QFont tahoma(int pixelSize, QFont::Weight weight) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace
+
+SkinnedDialog::SkinnedDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_themeId(ThemePalette::Silver),
+      m_smallIcon(resourceIconPixmap(Icon::App, 16)), m_normalFont(tahoma(12, QFont::Normal)),
+      m_boldFont(tahoma(13, QFont::DemiBold)), m_client(new QWidget(this)) {
+    setFont(m_normalFont);
+    applyFace();
+    resize(TemplateSize);
+}
+
+QColor SkinnedDialog::faceColor() const {
+    return ThemePalette::colors(m_themeId).face;
+}
+
+void SkinnedDialog::setVisible(bool visible) {
+    if (visible && !m_initialised) {
+        m_initialised = true;
+        onInitDialog();
+    }
+    QDialog::setVisible(visible);
+}
+
+void SkinnedDialog::onInitDialog() {
+    setWindowIcon(m_smallIcon);
+    applyFace();
+    layoutClientArea();
+    createCaption(m_client->width());
+    createCloseButton(m_client->width());
+}
+
+// The strip with the icon and the title, which leaves room for the close
+// button; mouse presses on the title and icon reach the strip.
+void SkinnedDialog::createCaption(int right) {
+    m_caption = new SkinCaption(m_client);
+    m_caption->showGradientOf(m_themeId);
+
+    m_title = new SkinLabel(windowTitle(), m_caption);
+    m_title->setObjectName(QStringLiteral("skinTitle"));
+    m_title->setGeometry(GdiPainter::gdiRect(25, 4, right - 80, 21));
+    m_title->setFont(m_boldFont);
+    m_title->setTransparent(true);
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* captionIcon = new SkinLabel(QString(), m_caption);
+    captionIcon->setGeometry(GdiPainter::gdiRect(4, 4, 20, 20));
+    captionIcon->setIcon(m_smallIcon, 16, 16);
+    captionIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void SkinnedDialog::createCloseButton(int right) {
+    auto* closeButton = new MacButton(m_client);
+    closeButton->setGeometry(GdiPainter::gdiRect(right - 21, 3, right - 3, 21));
+    closeButton->setTheme(m_themeId);
+    closeButton->setIcon(resourceIcon(Icon::Close));
+    // The caption's button is not part of the dialog's tab order.
+    closeButton->setFocusPolicy(Qt::NoFocus);
+    connect(closeButton, &MacButton::clicked, this, &QDialog::reject);
+}
+
+void SkinnedDialog::applyTheme(int themeId) {
+    m_themeId = themeId;
+    applyFace();
+    for (MacButton* button : findChildren<MacButton*>())
+        button->setTheme(themeId);
+    for (MacCheckControl* control : findChildren<MacCheckControl*>())
+        control->setTheme(themeId);
+    refreshTitle();
+    if (m_caption)
+        m_caption->showGradientOf(themeId);
+    update();
+}
+
+// Face behind the dialog, its labels, buttons and lists; edit controls paint
+// their own base colour and keep the system's.
+void SkinnedDialog::applyFace() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, faceColor());
+    palette.setColor(QPalette::Button, faceColor());
+    setPalette(palette);
+}
+
+QColor SkinnedDialog::titleColor(int themeId, bool active) {
+    if (!active)
+        return InactiveTitle;
+    return themeId == 6 ? QColor(240, 240, 255) : QColor(0, 0, 0);
+}
+
+void SkinnedDialog::refreshTitle() {
+    if (!m_title)
+        return;
+    m_title->setColors(titleColor(m_themeId, isActiveWindow()), QColor(0, 0, 0));
+    m_title->setText(windowTitle());
+}
+
+void SkinnedDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowTitleChange)
+        refreshTitle();
+    QDialog::changeEvent(event);
+}
+
+void SkinnedDialog::centerWindow() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QRect area;
+    if (owner && owner->isVisible() && !owner->isMinimized())
+        area = owner->frameGeometry();
+    else if (const QScreen* screen = this->screen())
+        area = screen->availableGeometry();
+    move(area.center() - rect().center());
+}
+
+void SkinnedDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), faceColor());
+    paintSkinFrame(painter, size());
+}
+
+// A hidden dialog gets its resize events only when shown, so the first
+// showing lays out the client area and shapes the window for its final size.
+void SkinnedDialog::resizeEvent(QResizeEvent* event) {
+    layoutClientArea();
+    setRoundedRegion(*this);
+    QDialog::resizeEvent(event);
+}
+
+void SkinnedDialog::layoutClientArea() {
+    m_client->setGeometry(rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth));
+}
+
+void SkinnedDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier)
+        accept();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void SkinnedDialog::paintSkinFrame(QPainter& painter, QSize size) {
+    GdiPainter dc(painter);
+    const int w = size.width();
+    const int h = size.height();
+    const QRect outer(0, 0, w, h);
+    dc.frameRect(outer, FrameDark);
+    dc.frameRect(outer.adjusted(1, 1, -1, -1), FrameLight);
+    dc.frameRect(outer.adjusted(2, 2, -2, -2), FrameDark);
+    dc.line({0, 4}, {4, 0}, FrameDark);
+    dc.line({0, 5}, {5, 0}, FrameDark);
+    dc.line({2, 5}, {5, 2}, FrameDark);
+    dc.line({w - 5, 0}, {w, 5}, FrameDark);
+    dc.line({w - 6, 0}, {w, 6}, FrameDark);
+    dc.line({w - 6, 2}, {w - 2, 6}, FrameDark);
+    dc.line({1, 5}, {5, 1}, FrameLight);
+    dc.line({w - 6, 1}, {w - 1, 6}, FrameLight);
+}
+
+// The union of two rounded rectangles reaching 10 pixels below the window,
+// one with 20x10 corner ellipses and one with 10x20, so that only the top
+// corners are rounded.
+void SkinnedDialog::setRoundedRegion(QWidget& window) {
+    if (osName().contains(QLatin1String("Win95")))
+        return;
+    const QRect shape(0, 0, window.width(), window.height() + 9);
+    QImage image(shape.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    GdiPainter dc(painter);
+    dc.roundRect(shape, QSize(20, 10), std::nullopt, Qt::black);
+    dc.roundRect(shape, QSize(10, 20), std::nullopt, Qt::black);
+    painter.end();
+    window.setMask(QRegion(QBitmap::fromImage(image.createAlphaMask())));
+}
+
+} // namespace orendel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+class QWidget;
+
+namespace orendel {
+
+// Runs one long job on a worker thread while the "Please Wait..." window
+// shows its progress. The user-interface thread keeps running meanwhile, but
+// the owner's window takes no input and cannot be closed; Escape there
+// cancels a job that allows it. Other windows, such as an alarm that comes
+// due, work as usual.
+class WaitTask : public QObject {
+    Q_OBJECT
+
+public:
+    // The job reports its progress with setWaitProgress and should return
+    // soon after `cancelled` becomes true.
+    using Job = std::function<void(const std::atomic<bool>& cancelled)>;
+
+    WaitTask(QWidget& owner, const QString& message, int maximum, int themeId);
+
+    void setCancellable(bool cancellable) { m_cancellable = cancellable; }
+    // Shows the wait window, runs the job to its end and closes the window.
+    // Returns false when the user cancelled the job.
+    bool run(const Job& job);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& m_owner;
+    QString m_message;
+    int m_maximum;
+    int m_themeId;
+    bool m_cancellable = false;
+    std::atomic<bool> m_cancelled{false};
+};
+
+} // namespace orendel

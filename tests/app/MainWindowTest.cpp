@@ -1,0 +1,259 @@
+#include "app/MainWindow.h"
+
+#include "app/SettingsDialog.h"
+#include "app/MonthCalendar.h"
+#include "app/TrayIcon.h"
+#include "alarms/widgets/AlarmPanel.h"
+#include "editor/widgets/DiaryEditor.h"
+#include "platform/ShellOpener.h"
+#include "records/ConfigFile.h"
+#include "records/DayFile.h"
+#include "records/DayKey.h"
+#include "ui/MacButton.h"
+#include "ui/MessageBox.h"
+
+#include "TempDir.h"
+
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orendel {
+
+namespace {
+
+const QByteArray Password = "Secret-7";
+
+class RecordingShell : public ShellOpener {
+public:
+    bool open(const QUrl& url) override {
+        opened.append(url);
+        return true;
+    }
+    QList<QUrl> opened;
+};
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() : store(dir.path() + QLatin1Char('/')) {}
+
+    std::unique_ptr<MainWindow> open(bool trayAvailable = false) {
+        auto window = std::make_unique<MainWindow>(store, Password, shell,
+                                                     QUrl(QStringLiteral("file:///help/ox.html")),
+                                                     trayAvailable);
+        return window;
+    }
+
+    QString diaryPath(QDate day) const {
+        return dayFilePath(store, makeDayKey(day.year(), day.month(), day.day()), DiaryExtension);
+    }
+
+    static void select(MainWindow& window, QDate day) {
+        window.calendar()->setSelectedDate(day);
+    }
+
+    static void type(MainWindow& window, const QString& text) {
+        window.editor()->setFocus();
+        QTest::keyClicks(window.editor(), text);
+    }
+
+    static bool isBold(MainWindow& window, QDate day) {
+        return window.calendar()->dateTextFormat(day).fontWeight() == QFont::Bold;
+    }
+
+    TempDir dir;
+    QString store;
+    RecordingShell shell;
+    const QDate first{2027, 2, 10};
+    const QDate second{2027, 2, 11};
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ChangingTheDaySavesThePageWrappedAndMarksTheDayBold) {
+    auto window = open();
+    select(*window, first);
+    type(*window, QStringLiteral("Dear diary"));
+    EXPECT_FALSE(QFileInfo::exists(diaryPath(first)));
+
+    select(*window, second);
+    const UnwrappedDayFile page = unwrapDayFile(diaryPath(first), Password);
+    ASSERT_EQ(page.outcome, UnwrappedDayFile::Outcome::Loaded);
+    EXPECT_TRUE(page.body.startsWith("{\\rtf"));
+    EXPECT_TRUE(page.body.contains("Dear diary"));
+    EXPECT_TRUE(isBold(*window, first));
+    EXPECT_FALSE(isBold(*window, second));
+    EXPECT_TRUE(window->editor()->isPageEmpty());
+
+    select(*window, first);
+    EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("Dear diary"));
+}
+
+TEST_F(MainWindowTest, AnEmptiedPageLeavesNoFileAndNoMark) {
+    auto window = open();
+    select(*window, first);
+    type(*window, QStringLiteral("Short-lived"));
+    select(*window, second);
+    ASSERT_TRUE(QFileInfo::exists(diaryPath(first)));
+
+    select(*window, first);
+    window->editor()->selectAll();
+    QTest::keyClick(window->editor(), Qt::Key_Delete);
+    select(*window, second);
+    EXPECT_FALSE(QFileInfo::exists(diaryPath(first)));
+    EXPECT_FALSE(isBold(*window, first));
+}
+
+TEST_F(MainWindowTest, SaveAllWritesThePageAndMarksWithoutChangingTheDay) {
+    auto window = open();
+    select(*window, first);
+    type(*window, QStringLiteral("Kept"));
+    window->saveAll();
+    EXPECT_TRUE(QFileInfo::exists(diaryPath(first)));
+    EXPECT_TRUE(isBold(*window, first));
+    EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("Kept"));
+}
+
+TEST_F(MainWindowTest, GotoTodayOnTodayKeepsThePageAndCaret) {
+    auto window = open();
+    window->gotoToday();
+    type(*window, QStringLiteral("Today's words"));
+    window->editor()->moveCursor(QTextCursor::Start);
+    window->editor()->moveCursor(QTextCursor::NextWord);
+    const int caret = window->editor()->textCursor().position();
+
+    window->gotoToday();
+    EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("Today's words"));
+    EXPECT_EQ(window->editor()->textCursor().position(), caret);
+    EXPECT_TRUE(QFileInfo::exists(diaryPath(QDate::currentDate())));
+}
+
+TEST_F(MainWindowTest, APageOfAnotherPasswordIsNeitherShownNorTouched) {
+    ASSERT_TRUE(wrapDayFile(diaryPath(first), "{\\rtf1 someone else's page}", "Other-99"));
+    const QByteArray before = dir.read(QFileInfo(diaryPath(first)).fileName());
+    auto window = open();
+    select(*window, first);
+    EXPECT_TRUE(window->editor()->isForeignPage());
+    EXPECT_FALSE(window->editor()->toPlainText().contains(QStringLiteral("someone else")));
+    EXPECT_TRUE(window->editor()->isReadOnly());
+
+    select(*window, second);
+    window->saveAll();
+    EXPECT_EQ(dir.read(QFileInfo(diaryPath(first)).fileName()), before);
+    EXPECT_TRUE(isBold(*window, first));
+    EXPECT_FALSE(window->editor()->isForeignPage());
+}
+
+TEST_F(MainWindowTest, ExitQuestionDecidesAndClosingSavesEverything) {
+    auto window = open();
+    select(*window, first);
+    type(*window, QStringLiteral("Last words"));
+    window->applyTheme(7);
+
+    MessageBox::setNextAnswers({false});
+    window->reject();
+    EXPECT_EQ(MessageBox::answeredTexts(),
+              QStringList{QStringLiteral("Do you want to exit Orendel? The Alarm will be stoped.")});
+    EXPECT_FALSE(QFileInfo::exists(diaryPath(first)));
+    EXPECT_FALSE(QFileInfo::exists(ConfigFile::path(store)));
+
+    MessageBox::setNextAnswers({true});
+    window->reject();
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_TRUE(QFileInfo::exists(diaryPath(first)));
+    EXPECT_EQ(ConfigFile::readAll(store).themeId, 7);
+    EXPECT_EQ(ConfigFile::readAll(store).sampleRate, 8000);
+}
+
+TEST_F(MainWindowTest, ClosingCommitsTheAlarmBeingEdited) {
+    auto window = open();
+    select(*window, first);
+    auto* add = window->alarmPanel()->findChild<MacButton*>(QStringLiteral("addAlarm"));
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add, Qt::LeftButton);
+    auto* note = window->alarmPanel()->findChild<QPlainTextEdit*>(QStringLiteral("alarmNote"));
+    ASSERT_NE(note, nullptr);
+    note->setPlainText(QStringLiteral("Dentist"));
+
+    window->accept();
+    AlarmPanel reread;
+    ASSERT_TRUE(reread.loadDay(store, makeDayKey(2027, 2, 10)));
+    const QStringList keys = reread.alarmKeys();
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_TRUE(reread.alarmTable().value(keys.first())->endsWith(QStringLiteral("\r\nDentist")));
+}
+
+TEST_F(MainWindowTest, ThemeReachesEveryButtonAndTheSettingsAreRead) {
+    ConfigFile::Settings settings;
+    settings.themeId = 7;
+    settings.sampleRate = 22050;
+    settings.bitsPerSample = 16;
+    ASSERT_TRUE(ConfigFile::writeAll(store, settings));
+    auto window = open();
+    EXPECT_EQ(window->themeId(), 7);
+    EXPECT_EQ(window->settingsDialog()->sampleRate(), 22050);
+    EXPECT_EQ(window->settingsDialog()->bitsPerSample(), 16);
+    for (MacButton* button : window->findChildren<MacButton*>())
+        EXPECT_EQ(button->theme(), 7);
+
+    window->applyTheme(5);
+    for (MacButton* button : window->findChildren<MacButton*>())
+        EXPECT_EQ(button->theme(), 5);
+}
+
+TEST_F(MainWindowTest, PageSwitchShowsOnePageAndSavesTheDay) {
+    auto window = open();
+    window->show();
+    select(*window, first);
+    type(*window, QStringLiteral("Before switching"));
+    window->showPage(MainWindow::SoundPage);
+    EXPECT_FALSE(window->editor()->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(diaryPath(first)));
+    window->showPage(MainWindow::DiaryPage);
+    EXPECT_TRUE(window->editor()->isVisible());
+    EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("Before switching"));
+}
+
+TEST_F(MainWindowTest, MarksCoverOnlyTheMonthShown) {
+    ASSERT_TRUE(wrapDayFile(diaryPath(QDate(2027, 2, 28)), "page", Password));
+    ASSERT_TRUE(wrapDayFile(diaryPath(QDate(2027, 3, 1)), "page", Password));
+    dir.write(QFileInfo(dayFilePath(store, makeDayKey(2027, 2, 3), AlarmExtension)).fileName(), "x");
+    auto window = open();
+    select(*window, first);
+    EXPECT_EQ(window->calendar()->dayMarks(), (1u << 27) | (1u << 2));
+    EXPECT_FALSE(isBold(*window, QDate(2027, 3, 1)));
+}
+
+TEST_F(MainWindowTest, TrayHidesAndShowsTheWindow) {
+    auto window = open(true);
+    window->show();
+    ASSERT_EQ(window->tray()->state(), TrayIcon::Shown);
+    window->runCommand(MainWindow::HideCommand);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->tray()->state(), TrayIcon::Hidden);
+    window->runCommand(MainWindow::ShowWindowCommand);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->tray()->state(), TrayIcon::Shown);
+}
+
+TEST_F(MainWindowTest, WithoutATrayTheWindowDoesNotHide) {
+    auto window = open(false);
+    window->show();
+    window->runCommand(MainWindow::HideCommand);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, HelpWebPageAndMailOpenThroughTheDesktop) {
+    auto window = open();
+    window->runCommand(MainWindow::HelpCommand);
+    window->runCommand(MainWindow::WebPageCommand);
+    window->runCommand(MainWindow::MailCommand);
+    ASSERT_EQ(shell.opened.size(), 3);
+    EXPECT_EQ(shell.opened[0], QUrl(QStringLiteral("file:///help/ox.html")));
+    EXPECT_EQ(shell.opened[1], MainWindow::WebPage);
+    EXPECT_EQ(shell.opened[2].scheme(), QStringLiteral("mailto"));
+}
+
+} // namespace orendel

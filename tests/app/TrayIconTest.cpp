@@ -1,0 +1,43 @@
+#include "app/TrayIcon.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace orendel {
+
+TEST(TrayIcon, StatesFollowAddHideShowAndRemove) {
+    QMenu menu;
+    TrayIcon tray(&menu, true);
+    EXPECT_EQ(tray.state(), TrayIcon::NoIcon);
+    // Hiding or showing without an icon changes nothing.
+    tray.setHidden();
+    tray.setShown();
+    EXPECT_EQ(tray.state(), TrayIcon::NoIcon);
+
+    tray.add();
+    EXPECT_EQ(tray.state(), TrayIcon::Shown);
+    tray.setShown();
+    EXPECT_EQ(tray.state(), TrayIcon::Shown);
+    tray.setHidden();
+    EXPECT_EQ(tray.state(), TrayIcon::Hidden);
+    tray.setHidden();
+    EXPECT_EQ(tray.state(), TrayIcon::Hidden);
+    tray.add(); // only from NoIcon
+    EXPECT_EQ(tray.state(), TrayIcon::Hidden);
+    tray.setShown();
+    EXPECT_EQ(tray.state(), TrayIcon::Shown);
+    tray.remove();
+    EXPECT_EQ(tray.state(), TrayIcon::NoIcon);
+}
+
+TEST(TrayIcon, WithoutANotificationAreaThereIsNoIconToHideInto) {
+    QMenu menu;
+    TrayIcon tray(&menu, false);
+    tray.add();
+    EXPECT_EQ(tray.state(), TrayIcon::NoIcon);
+    EXPECT_FALSE(tray.canHide());
+}
+
+} // namespace orendel
