@@ -1,5 +1,6 @@
 // Reads alarm files from arbitrary bytes, taken both as unscrambled content and
-// as a scrambled file. Whatever was read must survive writing and reading again.
+// as a scrambled file. Whatever was read must survive writing and reading again,
+// and what was written must read whole.
 #include "alarms/AlarmFile.h"
 #include "core/Scramble.h"
 
@@ -12,14 +13,10 @@ using namespace orendel;
 namespace {
 
 void checkRoundTrip(const QByteArray& plain) {
-    const AlarmTable table = AlarmFile::parse(plain);
-    const AlarmTable again = AlarmFile::parse(AlarmFile::serialize(table));
-    if (again.size() != table.size())
+    const AlarmTable table = AlarmFile::parse(plain).table;
+    const AlarmFile::Reading again = AlarmFile::parse(AlarmFile::serialize(table));
+    if (!again.damage.isEmpty() || !(again.table == table))
         std::abort();
-    for (const AlarmTable::Entry& entry : table.entries()) {
-        if (again.value(entry.key) != entry.value)
-            std::abort();
-    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "core/SafeFile.h"
 #include "core/Scramble.h"
 
+#include <QTime>
+
 namespace orendel {
 
 namespace {
@@ -28,16 +30,21 @@ void writeCount(ByteWriter& writer, qsizetype count) {
     writer.writeU32(static_cast<quint32>(count));
 }
 
+// Alarm keys are times of day written "HH:mm:ss".
+bool isAlarmTime(const QString& key) {
+    return key.size() == 8 && QTime::fromString(key, QStringLiteral("HH:mm:ss")).isValid();
+}
+
 } // namespace
 
-Result<AlarmTable> AlarmFile::load(const QString& path) {
+Result<AlarmFile::Reading> AlarmFile::load(const QString& path) {
     if (!fileExists(path))
-        return Result<AlarmTable>::success({});
+        return Result<Reading>::success({});
     Result<QByteArray> bytes = SafeFile::read(path, MaxFileSize);
     if (!bytes)
-        return Result<AlarmTable>::failure(bytes.error());
+        return Result<Reading>::failure(bytes.error());
     unscrambleBuffer(bytes.value());
-    return Result<AlarmTable>::success(parse(bytes.value()));
+    return Result<Reading>::success(parse(bytes.value()));
 }
 
 Result<void> AlarmFile::save(const QString& path, const AlarmTable& table) {
@@ -51,20 +58,28 @@ Result<void> AlarmFile::save(const QString& path, const AlarmTable& table) {
     return SafeFile::write(path, bytes, SafeFile::Access::OwnerOnly);
 }
 
-AlarmTable AlarmFile::parse(QByteArrayView plain) {
-    AlarmTable table;
+AlarmFile::Reading AlarmFile::parse(QByteArrayView plain) {
+    Reading reading;
     ByteReader reader(plain);
     const quint32 count = readCount(reader);
     // Every entry takes at least two bytes, so a count larger than the input
     // runs out of bytes and stops early.
-    for (quint32 i = 0; i < count && reader.ok(); ++i) {
+    quint32 entries = 0;
+    for (; entries < count && reader.ok(); ++entries) {
         const std::optional<QString> key = readArchiveString(reader);
         const std::optional<QString> value = key ? readArchiveString(reader) : std::nullopt;
         if (!value)
             break;
-        table.insert(*key, *value);
+        if (isAlarmTime(*key))
+            reading.table.insert(*key, *value);
+        else
+            reading.damage = QStringLiteral("an alarm has no valid time");
     }
-    return table;
+    if (!reader.ok() || entries < count)
+        reading.damage = QStringLiteral("the file ends in the middle of an alarm");
+    else if (reader.remaining() > 0)
+        reading.damage = QStringLiteral("the file holds bytes after its last alarm");
+    return reading;
 }
 
 QByteArray AlarmFile::serialize(const AlarmTable& table) {

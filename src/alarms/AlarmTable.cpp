@@ -71,4 +71,13 @@ AlarmTable::Location AlarmTable::locate(QStringView key) const {
     return {bucket, found == chain.cend() ? -1 : found - chain.cbegin()};
 }
 
+bool operator==(const AlarmTable& a, const AlarmTable& b) {
+    if (a.size() != b.size())
+        return false;
+    const QList<AlarmTable::Entry> entries = a.entries();
+    return std::all_of(entries.begin(), entries.end(), [&b](const AlarmTable::Entry& entry) {
+        return b.value(entry.key) == entry.value;
+    });
+}
+
 } // namespace orendel

@@ -43,6 +43,9 @@ class AlarmTable {
     // Bucket order, as written to the alarm file.
     QList<Entry> entries() const;
 
+    // The same alarms, whatever the order they were added in.
+    friend bool operator==(const AlarmTable& a, const AlarmTable& b);
+
   private:
     struct Location {
         std::size_t bucket;

@@ -8,12 +8,9 @@
 
 #include "alarms/widgets/AlarmPanel.h"
 #include "core/AppIdentifier.h"
-#include "core/FileUtils.h"
 #include "editor/widgets/DiaryEditor.h"
 #include "editor/widgets/FormatBar.h"
 #include "platform/ShellOpener.h"
-#include "records/DayFile.h"
-#include "records/DayKey.h"
 #include "ui/ClockFace.h"
 #include "ui/IconMenu.h"
 #include "ui/MacButton.h"
@@ -36,6 +33,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QShortcut>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -64,6 +62,8 @@ const QColor HandColour(130, 130, 130);
 
 const QString ExitQuestion =
     QStringLiteral("Do you want to exit Orendel? The Alarm will be stoped.");
+const QString LeaveUnsavedQuestion =
+    QStringLiteral("This day could not be saved. Leave Orendel anyway and lose its changes?");
 
 QString clockText(const QDateTime& now) {
     return QLocale::c().toString(now, QStringLiteral("MMM dd, yyyy HH:mm:ss"));
@@ -74,8 +74,8 @@ QString clockText(const QDateTime& now) {
 MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
                            ShellOpener& shell, const QUrl& helpPage, bool trayAvailable,
                            QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), m_dayStore(dayStore),
-      m_loginPassword(loginPassword), m_shell(shell), m_helpPage(helpPage),
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), m_store(dayStore, loginPassword),
+      m_shell(shell), m_helpPage(helpPage),
       m_settings(ConfigFile::readAll(dayStore)) {
     setWindowTitle(AppIdentifier);
     setWindowIcon(resourceIcon(Icon::App));
@@ -110,7 +110,7 @@ MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
 }
 
 MainWindow::~MainWindow() {
-    finish();
+    finish(false);
 }
 
 void MainWindow::buildCaption() {
@@ -260,7 +260,7 @@ void MainWindow::connectCommands() {
     connect(m_pageBar, &PageBar::buttonClicked, this, &MainWindow::showPage);
     connect(m_editor, &DiaryEditor::caretMoved, m_formatBar, &FormatBar::syncWithSelection);
     connect(m_tray, &TrayIcon::doubleClicked, this, &MainWindow::toggleFromTray);
-    const auto shortcut = [this](QKeySequence keys, void (MainWindow::*slot)()) {
+    const auto shortcut = [this](QKeySequence keys, auto slot) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveAll);
@@ -325,14 +325,18 @@ void MainWindow::runCommand(int command) {
 
 void MainWindow::onDaySelected() {
     m_alarmPanel->commitAlarmEdits();
-    saveDay();
+    if (!saveDay()) {
+        returnToShownDay();
+        return;
+    }
     loadDay();
 }
 
-void MainWindow::saveAll() {
+bool MainWindow::saveAll() {
     m_alarmPanel->commitAlarmEdits();
-    saveDay();
+    const bool saved = saveDay();
     refreshDayMarks();
+    return saved;
 }
 
 void MainWindow::gotoToday() {
@@ -342,72 +346,103 @@ void MainWindow::gotoToday() {
     onDaySelected();
 }
 
+// A day whose records could not be saved stays selected, so nothing is lost.
+void MainWindow::returnToShownDay() {
+    const QSignalBlocker blocker(m_calendar);
+    m_calendar->setSelectedDate(m_day.date);
+    m_calendar->setCurrentPage(m_day.date.year(), m_day.date.month());
+}
+
 void MainWindow::loadDay() {
     const WaitCursor wait;
     const QDate selected = m_calendar->selectedDate();
-    const QString key = makeDayKey(selected.year(), selected.month(), selected.day());
-    if (!m_currentDayKey.isEmpty() && m_currentDayKey.left(6) != key.left(6))
+    const bool shown = !m_day.key.isEmpty();
+    if (shown && (selected.year() != m_day.date.year() || selected.month() != m_day.date.month()))
         m_dayMarkCache = -1;
-    if (key == m_currentDayKey)
+    if (shown && selected == m_day.date)
         return;
-    m_currentDayKey = key;
-    loadDiaryPage();
+    m_day = m_store.load(selected);
+    showDiaryPage();
     m_formatBar->syncWithSelection();
-    m_alarmPanel->clearForNewDay();
-    const Result<void> alarms = m_alarmPanel->loadDay(m_dayStore, m_currentDayKey);
-    if (!alarms)
-        showFailure(alarms.error());
+    showAlarms();
     refreshDayMarks();
 }
 
-void MainWindow::loadDiaryPage() {
-    const UnwrappedDayFile page =
-        unwrapDayFile(dayFilePath(m_dayStore, m_currentDayKey, DiaryExtension), m_loginPassword);
-    m_diaryLocked = false;
-    switch (page.outcome) {
-    case UnwrappedDayFile::Outcome::Loaded:
-        m_editor->streamInRtf(page.body);
+void MainWindow::showDiaryPage() {
+    DayRecord<QByteArray>& page = m_day.page;
+    switch (page.state) {
+    case RecordState::Loaded:
+    case RecordState::Damaged:
+        page.problem = m_editor->streamInRtf(page.content);
+        if (!page.problem.isEmpty()) {
+            page.state = RecordState::Damaged;
+            showFailure(damagedText(QStringLiteral("page"), page.problem));
+        }
         break;
-    case UnwrappedDayFile::Outcome::NoFile:
+    case RecordState::Missing:
         m_editor->clearPage();
         break;
-    case UnwrappedDayFile::Outcome::Unreadable:
-        m_diaryLocked = true;
+    case RecordState::Unreadable:
         m_editor->showForeignPage();
-        showFailure(page.error);
+        showFailure(page.problem);
         break;
-    case UnwrappedDayFile::Outcome::Foreign:
-        m_diaryLocked = true;
+    case RecordState::Foreign:
         m_editor->showForeignPage();
         break;
     }
 }
 
-void MainWindow::saveDay() {
-    if (m_currentDayKey.isEmpty())
-        return;
+void MainWindow::showAlarms() {
+    const DayRecord<AlarmTable>& alarms = m_day.alarms;
+    m_alarmPanel->setAlarms(alarms.content);
+    if (alarms.state == RecordState::Unreadable)
+        showFailure(QStringLiteral("The alarms of this day could not be read. %1").arg(alarms.problem));
+    else if (alarms.state == RecordState::Damaged)
+        showFailure(damagedText(QStringLiteral("alarm file"), alarms.problem));
+}
+
+QString MainWindow::damagedText(const QString& part, const QString& problem) {
+    return QStringLiteral("This day's %1 is damaged: %2. It shows what could be read. Its file "
+                          "stays as it is unless you change it; then the original is kept "
+                          "beside it.")
+        .arg(part, problem);
+}
+
+bool MainWindow::saveDay() {
+    if (m_day.key.isEmpty())
+        return true;
     const WaitCursor wait;
-    saveDiaryPage();
-    saveAlarms();
-}
-
-void MainWindow::saveDiaryPage() {
-    if (m_diaryLocked)
-        return;
-    const QString path = dayFilePath(m_dayStore, m_currentDayKey, DiaryExtension);
-    if (m_editor->isPageEmpty()) {
-        forceDeleteFile(path);
-        return;
+    QStringList kept;
+    const Result<void> page = saveDiaryPage(kept);
+    const Result<void> alarms = saveAlarms(kept);
+    if (!kept.isEmpty())
+        showFailure(QStringLiteral("The damaged original was kept as \"%1\".")
+                        .arg(kept.join(QStringLiteral("\", \""))));
+    for (const Result<void>* saved : {&page, &alarms}) {
+        if (!*saved)
+            showFailure(saved->error());
     }
-    const Result<void> saved = wrapDayFile(path, m_editor->streamOutRtf(), m_loginPassword);
-    if (!saved)
-        showFailure(saved.error());
+    return page && alarms;
 }
 
-void MainWindow::saveAlarms() {
-    const Result<void> saved = m_alarmPanel->saveDay(m_dayStore, m_currentDayKey);
-    if (!saved)
-        showFailure(saved.error());
+// Writes the page only when the user changed it; an emptied page deletes its file.
+Result<void> MainWindow::saveDiaryPage(QStringList& kept) {
+    if (!m_editor->isPageModified() || m_editor->isForeignPage())
+        return Result<void>::success();
+    DayStore::Changes changes;
+    changes.page = m_editor->isPageEmpty() ? QByteArray() : m_editor->streamOutRtf();
+    const Result<void> saved = m_store.save(m_day, changes, &kept);
+    if (saved)
+        m_editor->document()->setModified(false);
+    return saved;
+}
+
+Result<void> MainWindow::saveAlarms(QStringList& kept) {
+    if (m_alarmPanel->alarms() == m_day.alarms.content)
+        return Result<void>::success();
+    DayStore::Changes changes;
+    changes.alarms = m_alarmPanel->alarms();
+    return m_store.save(m_day, changes, &kept);
 }
 
 void MainWindow::showFailure(const QString& message) {
@@ -416,20 +451,17 @@ void MainWindow::showFailure(const QString& message) {
 
 void MainWindow::refreshDayMarks() {
     const QDate first = m_calendar->firstVisibleDay();
-    quint32 mask = 0;
-    for (int day = 1; day <= first.daysInMonth(); ++day) {
-        if (dayHasRecords(m_dayStore, makeDayKey(first.year(), first.month(), day)))
-            mask |= 1u << (day - 1);
-    }
-    if (qint64{mask} != m_dayMarkCache)
-        m_calendar->setDayMarks(mask);
-    m_dayMarkCache = mask;
+    const quint32 marks = m_store.monthMarks(first.year(), first.month());
+    if (qint64{marks} != m_dayMarkCache)
+        m_calendar->setDayMarks(marks);
+    m_dayMarkCache = marks;
 }
 
 void MainWindow::showPage(int page) {
     showPageControls(page);
-    saveDay();
-    loadDay();
+    // A page that could not be saved stays in the editor; the day is not reloaded.
+    if (saveDay())
+        loadDay();
 }
 
 void MainWindow::showPageControls(int page) {
@@ -529,20 +561,26 @@ void MainWindow::reject() {
 }
 
 void MainWindow::done(int result) {
-    finish();
-    QDialog::done(result);
+    if (finish(true))
+        QDialog::done(result);
 }
 
-void MainWindow::finish() {
+// Saves the day and the settings. A day that could not be saved keeps the
+// window open unless the user chooses to leave anyway (`mayStay`).
+bool MainWindow::finish(bool mayStay) {
     if (m_finished)
-        return;
-    m_finished = true;
+        return true;
     m_alarmPanel->commitAlarmEdits();
-    saveDay();
+    if (!saveDay() && mayStay && !askSkinYesNo(LeaveUnsavedQuestion, m_settings.themeId))
+        return false;
+    m_finished = true;
     m_settings.sampleRate = m_configDlg->sampleRate();
     m_settings.bitsPerSample = m_configDlg->bitsPerSample();
-    ConfigFile::writeAll(m_dayStore, m_settings);
+    const Result<void> written = ConfigFile::writeAll(m_store.directory(), m_settings);
+    if (!written)
+        showFailure(QStringLiteral("The settings could not be saved. %1").arg(written.error()));
     m_tray->remove();
+    return true;
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

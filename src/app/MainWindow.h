@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/ConfigFile.h"
+#include "records/DayStore.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -72,10 +73,13 @@ public:
     // The day selection flow: commit the alarm being edited, save the day
     // being left, load the day chosen in the calendar.
     void onDaySelected();
-    void saveAll();
+    // Commits, saves and refreshes the marks; false when the day could not be saved.
+    bool saveAll();
     void gotoToday();
     void loadDay();
-    void saveDay();
+    // Writes what the user changed; false (with the reason shown) when a part
+    // could not be saved.
+    bool saveDay();
     void refreshDayMarks();
     void showPage(int page);
     void applyTheme(int themeId);
@@ -83,7 +87,7 @@ public:
     void runCommand(int command);
 
     int themeId() const { return m_settings.themeId; }
-    const QString& currentDayKey() const { return m_currentDayKey; }
+    const Day& shownDay() const { return m_day; }
     MonthCalendar* calendar() const { return m_calendar; }
     DiaryEditor* editor() const { return m_editor; }
     FormatBar* formatBar() const { return m_formatBar; }
@@ -122,9 +126,12 @@ private:
 
     void showClockText();
     void refreshTitleColour();
-    void loadDiaryPage();
-    void saveDiaryPage();
-    void saveAlarms();
+    void returnToShownDay();
+    void showDiaryPage();
+    void showAlarms();
+    static QString damagedText(const QString& part, const QString& problem);
+    Result<void> saveDiaryPage(QStringList& kept);
+    Result<void> saveAlarms(QStringList& kept);
     void showFailure(const QString& message);
     void hideToTray();
     void showFromTray();
@@ -132,10 +139,9 @@ private:
     void showCalendarMenu(QPoint globalPos);
     void openHelp();
     void openAbout();
-    void finish();
+    bool finish(bool mayStay);
 
-    QString m_dayStore;
-    QByteArray m_loginPassword;
+    DayStore m_store;
     ShellOpener& m_shell;
     QUrl m_helpPage;
     ConfigFile::Settings m_settings;
@@ -160,12 +166,9 @@ private:
     std::map<int, MacButton*> m_buttons;
     QTimer m_clockTimer;
 
-    QString m_currentDayKey;
+    Day m_day;
     // The marks last given to the calendar; -1 forces the next refresh.
     qint64 m_dayMarkCache = -1;
-    // The day's page could not be read or belongs to another password: it is
-    // neither shown nor overwritten.
-    bool m_diaryLocked = false;
     bool m_finished = false;
 };
 

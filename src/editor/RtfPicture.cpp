@@ -103,7 +103,9 @@ std::optional<RtfPicture::Shown> RtfPicture::shown(qint64& pixelBudget) const {
                       shownSide(m_goalHeight, decoded.size.height(), m_pixelHeight, m_scaleY));
     if (size.isEmpty())
         return std::nullopt;
-    return Shown{decoded.image.isNull() ? placeholder() : decoded.image, size};
+    if (decoded.image.isNull())
+        return Shown{placeholder(), size, true};
+    return Shown{decoded.image, size};
 }
 
 RtfPicture::Decoded RtfPicture::decode(qint64& pixelBudget) const {

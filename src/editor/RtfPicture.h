@@ -21,6 +21,7 @@ public:
     struct Shown {
         QImage image;
         QSizeF displaySize; // in pixels at 96 dots per inch
+        bool placeholder = false; // the data could not be shown
     };
 
     // No picture is shown larger than this many pixels either way.

@@ -45,14 +45,15 @@ void readPlainText(QByteArrayView bytes, RtfDocumentBuilder& builder) {
 
 } // namespace
 
-void RtfReader::read(QByteArrayView bytes, QTextDocument& document) {
+QString RtfReader::read(QByteArrayView bytes, QTextDocument& document) {
     RtfDocumentBuilder builder(document);
     if (!bytes.startsWith("{\\rtf")) {
         readPlainText(bytes, builder);
-        return;
+        return {};
     }
     RtfReader reader(bytes, builder);
     reader.run();
+    return reader.m_damage;
 }
 
 RtfReader::RtfReader(QByteArrayView bytes, RtfDocumentBuilder& builder)
@@ -68,6 +69,10 @@ void RtfReader::run() {
         if (!handle(token))
             break;
     }
+    if (m_closed)
+        checkTail();
+    else
+        noteDamage(QStringLiteral("the page ends before its last group is closed"));
     flushDecoder();
     // Input that ends inside groups closes them, so that a cut picture or
     // font table still counts.
@@ -81,6 +86,27 @@ void RtfReader::run() {
 }
 
 // False when the document's outermost group has closed.
+// What follows the closing brace of the page: line breaks and one zero byte
+// are what writers leave there; anything else is part of a page that was cut.
+void RtfReader::checkTail() {
+    int zeros = 0;
+    for (Token token = m_tokens.next(); token.kind != TokenKind::End; token = m_tokens.next()) {
+        const bool blank = token.kind == TokenKind::Text &&
+                           std::all_of(token.text.begin(), token.text.end(), [&zeros](char c) {
+                               return c == ' ' || c == '\t' || (c == '\0' && ++zeros == 1);
+                           });
+        if (!blank) {
+            noteDamage(QStringLiteral("the page holds bytes after its end"));
+            return;
+        }
+    }
+}
+
+void RtfReader::noteDamage(const QString& reason) {
+    if (m_damage.isEmpty())
+        m_damage = reason;
+}
+
 bool RtfReader::handle(Token token) {
     if (token.kind == TokenKind::GroupStart) {
         openGroup();
@@ -150,8 +176,10 @@ bool RtfReader::closeGroup() {
         --m_flatDepth;
         return true;
     }
-    if (m_stack.size() <= 1)
+    if (m_stack.size() <= 1) {
+        m_closed = true;
         return false; // the outermost group keeps its state for the last paragraph
+    }
     const GroupState closing = m_state;
     m_state = m_stack.back();
     m_stack.pop_back();
@@ -514,6 +542,8 @@ void RtfReader::showPicture() {
     const std::optional<RtfPicture::Shown> picture = m_picture.shown(m_pixelBudget);
     if (!picture)
         return;
+    if (picture->placeholder)
+        noteDamage(QStringLiteral("a picture on the page cannot be shown"));
     beforeBodyContent();
     m_builder.appendImage(picture->image, picture->displaySize);
 }

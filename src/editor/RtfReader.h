@@ -24,16 +24,19 @@ namespace orendel {
 // information skipped, fields shown as their result, tables as lines of
 // tab-separated cells, rich edit bullets, PNG, JPEG and bitmap pictures,
 // placeholders for metafiles, text in the code pages of \ansicpg and
-// \fcharset and in \u escapes). Reading never fails: damaged input gives
-// whatever could be read, in time linear in its length.
+// \fcharset and in \u escapes). Damaged input gives whatever could be read,
+// in time linear in its length, and says why it was not read whole.
 class RtfReader {
 public:
     // Groups nested deeper than this are read as if their braces were not there.
     static constexpr int MaxGroupDepth = 1000;
 
     // Replaces the content of `document` by the page in `bytes`: RTF when it
-    // begins with "{\rtf", plain text otherwise.
-    static void read(QByteArrayView bytes, QTextDocument& document);
+    // begins with "{\rtf", plain text otherwise. Returns an empty string when
+    // the page was read whole, else why it was not (groups left open, bytes
+    // after the end, a picture that could not be shown): saving the document
+    // would then lose part of the page.
+    static QString read(QByteArrayView bytes, QTextDocument& document);
 
 private:
     using Destination = RtfControlWords::Destination;
@@ -62,6 +65,8 @@ private:
     RtfReader(QByteArrayView bytes, RtfDocumentBuilder& builder);
 
     void run();
+    void checkTail();
+    void noteDamage(const QString& reason);
     bool handle(RtfTokenizer::Token token);
     bool skipFallback(RtfTokenizer::Token& token);
     void openGroup();
@@ -113,6 +118,9 @@ private:
     qint64 m_pixelBudget;
     bool m_atGroupStart = false;
     bool m_starred = false;
+    // The closing brace of the outermost group was read.
+    bool m_closed = false;
+    QString m_damage;
 };
 
 } // namespace orendel

@@ -96,7 +96,7 @@ TEST(AlarmFileBytes, ReadsAnyOrderAndTheLastDuplicateWins) {
                              "23:59:59"
                              "\x01"
                              "c";
-    EXPECT_EQ(sortedEntries(AlarmFile::parse(bytes)),
+    EXPECT_EQ(sortedEntries(AlarmFile::parse(bytes).table),
               (Entries{{u"00:00:00"_s, u"b"_s}, {u"23:59:59"_s, u"c"_s}}));
 }
 
@@ -110,7 +110,28 @@ TEST(AlarmFileBytes, LongCountFormIsRead) {
                              "08:00:00"
                              "\x01"
                              "b";
-    EXPECT_EQ(sortedEntries(AlarmFile::parse(bytes)), (Entries{{u"07:30:00"_s, u"a"_s}}));
+    EXPECT_EQ(sortedEntries(AlarmFile::parse(bytes).table), (Entries{{u"07:30:00"_s, u"a"_s}}));
+}
+
+TEST(AlarmFileBytes, EntriesThatAreNotWholeAlarmsAreDamage) {
+    const QByteArray good = AlarmFile::serialize(tableOf({Dentist}));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        Entries kept;
+    } cases[] = {
+        {"whole", good, {Dentist}},
+        {"bytes after the last alarm", good + "junk", {Dentist}},
+        {"key that is not a time", QByteArray::fromHex("0200") + "\x05" "bad:k" "\x01" "v" +
+                                       good.mid(2), {Dentist}},
+        {"time out of range", QByteArray::fromHex("0100") + "\x08" "25:61:00" "\x01" "v", {}},
+        {"empty file", QByteArray(), {}},
+    };
+    for (const auto& c : cases) {
+        const AlarmFile::Reading reading = AlarmFile::parse(c.bytes);
+        EXPECT_EQ(sortedEntries(reading.table), c.kept) << c.name;
+        EXPECT_EQ(reading.damage.isEmpty(), c.bytes == good) << c.name;
+    }
 }
 
 TEST(AlarmFileBytes, NotesSurviveWholeAndNonAsciiTextIsWrittenWide) {
@@ -122,7 +143,7 @@ TEST(AlarmFileBytes, NotesSurviveWholeAndNonAsciiTextIsWrittenWide) {
     };
     const QByteArray bytes = AlarmFile::serialize(tableOf(entries));
     EXPECT_TRUE(bytes.contains(QByteArray::fromHex("fffeff"))) << "wide form expected";
-    EXPECT_EQ(sortedEntries(AlarmFile::parse(bytes)), entries);
+    EXPECT_EQ(sortedEntries(AlarmFile::parse(bytes).table), entries);
 }
 
 TEST(AlarmFileBytes, TruncationKeepsTheEntriesThatAreWhole) {
@@ -139,7 +160,9 @@ TEST(AlarmFileBytes, TruncationKeepsTheEntriesThatAreWhole) {
         if (cut == whole.size())
             expected.append(writtenOrder[1]);
         std::sort(expected.begin(), expected.end(), byKey);
-        EXPECT_EQ(sortedEntries(AlarmFile::parse(whole.left(cut))), expected) << "cut " << cut;
+        const AlarmFile::Reading reading = AlarmFile::parse(whole.left(cut));
+        EXPECT_EQ(sortedEntries(reading.table), expected) << "cut " << cut;
+        EXPECT_EQ(reading.damage.isEmpty(), cut == whole.size()) << "cut " << cut;
     }
 }
 
@@ -150,17 +173,17 @@ TEST_F(AlarmFileOnDisk, SavedFileIsScrambledWholeAndLoadsBack) {
     EXPECT_FALSE(QFileInfo(path()).permissions() &
                  (QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
-    const Result<AlarmTable> loaded = AlarmFile::load(path());
+    const Result<AlarmFile::Reading> loaded = AlarmFile::load(path());
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(sortedEntries(loaded.value()), (Entries{Dentist, Noon}));
+    EXPECT_EQ(sortedEntries(loaded.value().table), (Entries{Dentist, Noon}));
 }
 
 TEST_F(AlarmFileOnDisk, ReadsAStoredFile) {
     dir.write(u"07ea0c06.alm"_s, fixture(u"two_alarms.alm"_s));
-    const Result<AlarmTable> loaded = AlarmFile::load(path());
+    const Result<AlarmFile::Reading> loaded = AlarmFile::load(path());
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(sortedEntries(loaded.value()), (Entries{Dentist, Noon}));
-    EXPECT_EQ(loaded.value().keys(), (QStringList{u"07:30:00"_s, u"12:00:00"_s}));
+    EXPECT_EQ(sortedEntries(loaded.value().table), (Entries{Dentist, Noon}));
+    EXPECT_EQ(loaded.value().table.keys(), (QStringList{u"07:30:00"_s, u"12:00:00"_s}));
 }
 
 TEST_F(AlarmFileOnDisk, DamagedFilesLoadWhatIsWholeAndStayAsTheyWere) {
@@ -176,23 +199,24 @@ TEST_F(AlarmFileOnDisk, DamagedFilesLoadWhatIsWholeAndStayAsTheyWere) {
         const QString fileName = QString::fromUtf16(name);
         const QByteArray bytes = fixture(fileName);
         dir.write(u"07ea0c06.alm"_s, bytes);
-        const Result<AlarmTable> loaded = AlarmFile::load(path());
+        const Result<AlarmFile::Reading> loaded = AlarmFile::load(path());
         ASSERT_TRUE(loaded) << fileName.toStdString();
-        EXPECT_EQ(sortedEntries(loaded.value()), entries) << fileName.toStdString();
+        EXPECT_EQ(sortedEntries(loaded.value().table), entries) << fileName.toStdString();
+        EXPECT_FALSE(loaded.value().damage.isEmpty()) << fileName.toStdString();
         EXPECT_EQ(stored(), bytes) << fileName.toStdString();
     }
 }
 
 TEST_F(AlarmFileOnDisk, MissingFileIsAnEmptyDay) {
-    const Result<AlarmTable> loaded = AlarmFile::load(path());
+    const Result<AlarmFile::Reading> loaded = AlarmFile::load(path());
     ASSERT_TRUE(loaded);
-    EXPECT_TRUE(loaded.value().isEmpty());
+    EXPECT_TRUE(loaded.value().table.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path()));
 }
 
 TEST_F(AlarmFileOnDisk, UnreadableFileIsAnErrorNotAnEmptyDay) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"07ea0c06.alm"_s));
-    const Result<AlarmTable> loaded = AlarmFile::load(path());
+    const Result<AlarmFile::Reading> loaded = AlarmFile::load(path());
     EXPECT_FALSE(loaded);
     EXPECT_TRUE(loaded.error().contains(u"07ea0c06.alm"_s));
 }

@@ -1,13 +1,10 @@
 #include "alarms/widgets/AlarmPanel.h"
 
-#include "TempDir.h"
-#include "core/Scramble.h"
+#include "alarms/AlarmFile.h"
 #include "ui/ColorListBox.h"
 #include "ui/MacButton.h"
 #include "ui/MacCheckBox.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -21,7 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Day = u"07ea0c06"_s;
 const QString NewAlarm = u"<Alarm is active>\r\n"_s;
 
 // A panel whose media file dialog answers with a fixed path.
@@ -38,13 +34,11 @@ protected:
 };
 
 struct AlarmPanelTest : testing::Test {
-    TempDir dir;
     PanelWithChooser panel;
+    AlarmTable saved;
 
     AlarmPanelTest() { panel.show(); }
 
-    QString store() const { return dir.path() + u'/'; }
-    QString filePath() const { return dir.filePath(Day + u".alm"_s); }
 
     template <class Control> Control* control(const char* name) {
         auto* found = panel.findChild<Control*>(QString::fromLatin1(name));
@@ -70,13 +64,10 @@ struct AlarmPanelTest : testing::Test {
         list()->setCurrentItem(items.constFirst());
     }
     QString stored(const QString& key) const {
-        return panel.alarmTable().value(key).value_or(u"(none)"_s);
+        return panel.alarms().value(key).value_or(u"(none)"_s);
     }
-    QByteArray plainFile() const {
-        QByteArray bytes = dir.read(Day + u".alm"_s);
-        unscrambleBuffer(bytes);
-        return bytes;
-    }
+    // The alarm file's bytes for the table last taken from the panel.
+    QByteArray plainFile() const { return AlarmFile::serialize(saved); }
     void expectEmptyFields() {
         EXPECT_TRUE(panel.currentAlarmKey().isEmpty());
         EXPECT_TRUE(list()->selectedItems().isEmpty());
@@ -124,7 +115,7 @@ TEST_F(AlarmPanelTest, NewAlarmIsActiveSilentAndSavedByteForByte) {
     EXPECT_FALSE(beepOnly()->check());
     EXPECT_EQ(stored(u"07:30:00"_s), NewAlarm);
 
-    ASSERT_TRUE(panel.saveDay(store(), Day));
+    saved = panel.alarms();
     const QByteArray expected =
         QByteArray::fromHex("010008") + "07:30:00" + '\x13' + "<Alarm is active>\r\n";
     EXPECT_EQ(plainFile(), expected);
@@ -160,7 +151,7 @@ TEST_F(AlarmPanelTest, EditsReachTheTableOnlyWhenCommitted) {
     note()->setPlainText(u"Call home"_s);
     QTest::mouseClick(beepOnly(), Qt::LeftButton);
     EXPECT_EQ(stored(u"07:30:00"_s), NewAlarm);
-    ASSERT_TRUE(panel.saveDay(store(), Day));
+    saved = panel.alarms();
     EXPECT_FALSE(plainFile().contains("Call home"));
 
     panel.commitAlarmEdits();
@@ -241,11 +232,11 @@ TEST_F(AlarmPanelTest, MultiLineNoteSurvivesSavingAndLoading) {
     click("browseMedia");
     note()->setPlainText(lines);
     panel.commitAlarmEdits();
-    ASSERT_TRUE(panel.saveDay(store(), Day));
+    saved = panel.alarms();
     EXPECT_TRUE(plainFile().contains("Dentist\r\nbring the card\r\n\r\n<Alarm"));
 
     PanelWithChooser reopened;
-    ASSERT_TRUE(reopened.loadDay(store(), Day));
+    reopened.setAlarms(saved);
     auto* reopenedList = reopened.findChild<ColorListBox*>(u"alarmList"_s);
     reopenedList->setCurrentRow(0);
     EXPECT_EQ(reopened.findChild<QPlainTextEdit*>(u"alarmNote"_s)->toPlainText(), lines);
@@ -257,11 +248,11 @@ TEST_F(AlarmPanelTest, LoadingADayListsItsAlarmsWithNoneSelected) {
     addAlarmAt(u"06:00:00"_s);
     QTest::mouseClick(beepOnly(), Qt::LeftButton);
     panel.commitAlarmEdits();
-    ASSERT_TRUE(panel.saveDay(store(), Day));
+    saved = panel.alarms();
     addAlarmAt(u"05:00:00"_s);
     note()->setPlainText(u"not saved"_s);
 
-    ASSERT_TRUE(panel.loadDay(store(), Day));
+    panel.setAlarms(saved);
     EXPECT_EQ(panel.alarmKeys(), QStringList{u"06:00:00"_s});
     EXPECT_EQ(stored(u"06:00:00"_s), u"Beep Only<Alarm is active>\r\n"_s);
     expectEmptyFields();
@@ -269,26 +260,21 @@ TEST_F(AlarmPanelTest, LoadingADayListsItsAlarmsWithNoneSelected) {
     // With nothing selected, neither Remove nor a commit changes the table.
     click("removeAlarm");
     panel.commitAlarmEdits();
-    EXPECT_EQ(panel.alarmTable().size(), 1);
+    EXPECT_EQ(panel.alarms().size(), 1);
 
-    ASSERT_TRUE(panel.loadDay(store(), u"07ea0c07"_s));
+    panel.setAlarms(AlarmTable{});
     EXPECT_TRUE(panel.alarmKeys().isEmpty());
-    EXPECT_TRUE(panel.alarmTable().isEmpty());
+    EXPECT_TRUE(panel.alarms().isEmpty());
 }
 
-TEST_F(AlarmPanelTest, RemovingTheLastAlarmAndSavingDeletesTheFile) {
+TEST_F(AlarmPanelTest, RemovingTheLastAlarmEmptiesTheTable) {
     addAlarmAt(u"07:30:00"_s);
-    ASSERT_TRUE(panel.saveDay(store(), Day));
-    ASSERT_TRUE(QFileInfo::exists(filePath()));
 
     note()->setPlainText(u"discarded"_s);
     click("removeAlarm");
     expectEmptyFields();
-    EXPECT_TRUE(panel.alarmTable().isEmpty());
+    EXPECT_TRUE(panel.alarms().isEmpty());
     EXPECT_TRUE(panel.alarmKeys().isEmpty());
-
-    ASSERT_TRUE(panel.saveDay(store(), Day));
-    EXPECT_FALSE(QFileInfo::exists(filePath()));
 }
 
 TEST_F(AlarmPanelTest, RemovingOneOfSeveralLeavesNoSelection) {
@@ -298,37 +284,8 @@ TEST_F(AlarmPanelTest, RemovingOneOfSeveralLeavesNoSelection) {
     select(u"08:00:00"_s);
     click("removeAlarm");
     EXPECT_EQ(panel.alarmKeys(), QStringList({u"07:30:00"_s, u"09:00:00"_s}));
-    EXPECT_EQ(panel.alarmTable().keys(), panel.alarmKeys());
+    EXPECT_EQ(panel.alarms().keys(), panel.alarmKeys());
     expectEmptyFields();
-}
-
-TEST_F(AlarmPanelTest, UnreadableAlarmFileIsNeitherReplacedNorDeleted) {
-    // Larger than any alarm file the reader accepts.
-    constexpr qint64 OversizedLength = qint64{64} * 1024 * 1024 + 1;
-    QFile oversized(filePath());
-    ASSERT_TRUE(oversized.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(oversized.resize(OversizedLength));
-    oversized.close();
-
-    const Result<void> loaded = panel.loadDay(store(), Day);
-    EXPECT_FALSE(loaded);
-    EXPECT_TRUE(loaded.error().contains(u"could not be read"_s));
-    EXPECT_TRUE(panel.alarmKeys().isEmpty());
-
-    const Result<void> emptySave = panel.saveDay(store(), Day);
-    EXPECT_FALSE(emptySave);
-    EXPECT_TRUE(emptySave.error().contains(Day + u".alm"_s));
-    addAlarmAt(u"07:30:00"_s);
-    EXPECT_FALSE(panel.saveDay(store(), Day));
-    EXPECT_EQ(QFileInfo(filePath()).size(), OversizedLength);
-    ASSERT_TRUE(oversized.open(QIODevice::ReadOnly));
-    EXPECT_EQ(oversized.read(16), QByteArray(16, '\0'));
-
-    // Another day saves as usual.
-    ASSERT_TRUE(panel.loadDay(store(), u"07ea0c07"_s));
-    addAlarmAt(u"07:30:00"_s);
-    EXPECT_TRUE(panel.saveDay(store(), u"07ea0c07"_s));
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"07ea0c07.alm"_s)));
 }
 
 TEST_F(AlarmPanelTest, ThemeReachesEveryButtonAndCheckBox) {

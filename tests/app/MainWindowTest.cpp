@@ -9,6 +9,7 @@
 #include "records/ConfigFile.h"
 #include "records/DayFile.h"
 #include "records/DayKey.h"
+#include "records/DayStore.h"
 #include "ui/MacButton.h"
 #include "ui/MessageBox.h"
 
@@ -178,11 +179,10 @@ TEST_F(MainWindowTest, ClosingCommitsTheAlarmBeingEdited) {
     note->setPlainText(QStringLiteral("Dentist"));
 
     window->accept();
-    AlarmPanel reread;
-    ASSERT_TRUE(reread.loadDay(store, makeDayKey(2027, 2, 10)));
-    const QStringList keys = reread.alarmKeys();
+    const Day reread = DayStore(store, Password).load(first);
+    const QStringList keys = reread.alarms.content.keys();
     ASSERT_EQ(keys.size(), 1);
-    EXPECT_TRUE(reread.alarmTable().value(keys.first())->endsWith(QStringLiteral("\r\nDentist")));
+    EXPECT_TRUE(reread.alarms.content.value(keys.first())->endsWith(QStringLiteral("\r\nDentist")));
 }
 
 TEST_F(MainWindowTest, ThemeReachesEveryButtonAndTheSettingsAreRead) {

@@ -1,8 +1,6 @@
 #include "AlarmPanel.h"
 
-#include "alarms/AlarmFile.h"
 #include "alarms/AlarmValue.h"
-#include "records/DayKey.h"
 #include "ui/ColorListBox.h"
 #include "ui/MacButton.h"
 #include "ui/MacCheckBox.h"
@@ -204,41 +202,15 @@ void AlarmPanel::beepOnlyClicked() {
         m_mediaText->clear();
 }
 
-void AlarmPanel::clearForNewDay() {
+void AlarmPanel::setAlarms(const AlarmTable& alarms) {
     m_currentKey.clear();
+    m_table = alarms;
     {
         const QSignalBlocker quiet(m_list);
         m_list->clear();
+        m_list->addItems(m_table.keys());
     }
-    m_table.clear();
     showFields(QString(), false, QString());
-}
-
-Result<void> AlarmPanel::loadDay(const QString& store, QStringView key) {
-    clearForNewDay();
-    const QString path = dayFilePath(store, key, AlarmExtension);
-    Result<AlarmTable> loaded = AlarmFile::load(path);
-    if (!loaded) {
-        m_unreadableFile = path;
-        return Result<void>::failure(
-            QStringLiteral("The alarms of this day could not be read. %1").arg(loaded.error()));
-    }
-    m_unreadableFile.clear();
-    m_table = std::move(loaded).value();
-    const QSignalBlocker quiet(m_list);
-    m_list->addItems(m_table.keys());
-    return Result<void>::success();
-}
-
-Result<void> AlarmPanel::saveDay(const QString& store, QStringView key) const {
-    const QString path = dayFilePath(store, key, AlarmExtension);
-    if (path == m_unreadableFile) {
-        return Result<void>::failure(
-            QStringLiteral("The alarm file \"%1\" could not be read when the day was opened, so "
-                           "it was left as it is and this day's alarms were not saved.")
-                .arg(path));
-    }
-    return AlarmFile::save(path, m_table);
 }
 
 QStringList AlarmPanel::alarmKeys() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "alarms/AlarmTable.h"
-#include "core/Result.h"
 
 #include <QGroupBox>
 #include <QString>
@@ -39,18 +38,11 @@ public:
     // The alarm whose fields the panel shows; empty when it shows none.
     const QString& currentAlarmKey() const { return m_currentKey; }
 
-    // Empties the table, the list and the fields for another day.
-    void clearForNewDay();
-    // Clears the panel and reads the day's alarm file into the table and the
-    // list; no alarm is selected afterwards. An existing file that cannot be
-    // read leaves the day empty, and saveDay() will not touch that file.
-    Result<void> loadDay(const QString& store, QStringView key);
-    // Writes the table to the day's alarm file, or deletes the file when the
-    // table is empty. Refused for a file that could not be read at loading.
-    Result<void> saveDay(const QString& store, QStringView key) const;
-
+    // Shows another day's alarms: the list holds their keys, no alarm is
+    // selected, the fields are empty and unchecked.
+    void setAlarms(const AlarmTable& alarms);
     // The alarms as last committed.
-    const AlarmTable& alarmTable() const { return m_table; }
+    const AlarmTable& alarms() const { return m_table; }
     // The list's keys in list order, which is time order.
     QStringList alarmKeys() const;
     // The fields of the alarm being edited, committed or not: the media part
@@ -95,9 +87,6 @@ private:
 
     AlarmTable m_table;
     QString m_currentKey;
-    // The alarm file of the loaded day when it existed but could not be read;
-    // saving must neither replace nor delete it.
-    QString m_unreadableFile;
 };
 
 } // namespace orendel

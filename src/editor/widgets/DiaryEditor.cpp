@@ -46,11 +46,13 @@ DiaryEditor::DiaryEditor(QWidget* parent)
     connect(this, &QTextEdit::selectionChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
-void DiaryEditor::streamInRtf(const QByteArray& bytes) {
+QString DiaryEditor::streamInRtf(const QByteArray& bytes) {
     const WaitCursor wait;
     leaveForeignPage();
-    RtfReader::read(bytes, *document());
+    const QString damage = RtfReader::read(bytes, *document());
+    document()->setModified(false);
     moveCursor(QTextCursor::Start);
+    return damage;
 }
 
 QByteArray DiaryEditor::streamOutRtf() const {
@@ -61,6 +63,7 @@ void DiaryEditor::clearPage() {
     leaveForeignPage();
     clear();
     setCurrentCharFormat(QTextCharFormat());
+    document()->setModified(false);
 }
 
 bool DiaryEditor::isPageEmpty() const {

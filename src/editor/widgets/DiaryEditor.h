@@ -39,8 +39,9 @@ public:
     explicit DiaryEditor(QWidget* parent = nullptr);
 
     // Replaces the page by `bytes`, RTF or plain text, with the wait cursor
-    // showing meanwhile.
-    void streamInRtf(const QByteArray& bytes);
+    // showing meanwhile. Returns why the page could not be read whole, or an
+    // empty string. The page counts as unmodified afterwards.
+    QString streamInRtf(const QByteArray& bytes);
     // The whole page as RTF, for the caller to wrap and write.
     QByteArray streamOutRtf() const;
     // An empty page in the page font.
@@ -48,6 +49,9 @@ public:
     // True when the page has no text, the case in which its file is deleted
     // rather than written.
     bool isPageEmpty() const;
+    // The user changed the page since it was streamed in or last saved
+    // (document()->setModified(false) marks it saved).
+    bool isPageModified() const { return document()->isModified(); }
     // An empty, read-only page that only shows foreignPageNote(), for a day
     // written under another password; such a page must be neither saved nor
     // deleted. streamInRtf and clearPage end it.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "alarms/AlarmTable.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+namespace orendel {
+
+// How one record of a day was found when the day was loaded. Foreign and
+// Unreadable files are neither shown nor ever written; a Damaged file is
+// shown as far as it could be read and written only after the user's edit,
+// its original kept beside it first.
+enum class RecordState { Missing, Loaded, Damaged, Foreign, Unreadable };
+
+// One part of a day as loaded: what it holds and how it was found. `problem`
+// says in words why a part is Damaged or Unreadable.
+template <typename Content>
+struct DayRecord {
+    RecordState state = RecordState::Missing;
+    Content content{};
+    QString problem;
+
+    // The file may be replaced or deleted (after an edit).
+    bool writable() const {
+        return state != RecordState::Foreign && state != RecordState::Unreadable;
+    }
+};
+
+// A calendar day's records as DayStore loaded them: the diary page (RTF
+// bytes) and the alarm table.
+struct Day {
+    QDate date;
+    QString key;
+    DayRecord<QByteArray> page;
+    DayRecord<AlarmTable> alarms;
+};
+
+} // namespace orendel

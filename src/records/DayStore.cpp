@@ -1,0 +1,163 @@
+#include "DayStore.h"
+
+#include "DayFile.h"
+#include "DayKey.h"
+#include "alarms/AlarmFile.h"
+#include "core/FileUtils.h"
+#include "core/SafeFile.h"
+
+#include <QFile>
+
+#include <utility>
+
+namespace orendel {
+
+namespace {
+
+const QString KeptSuffix = QStringLiteral(".damaged");
+
+// Why a part that was not read cannot be saved, in words.
+QString refusal(const DayRecord<QByteArray>&) {
+    return QStringLiteral("This day's page was not loaded (it belongs to another password or "
+                          "could not be read), so its file was left as it is.");
+}
+
+QString refusal(const DayRecord<AlarmTable>&) {
+    return QStringLiteral("This day's alarm file could not be read when the day was opened, so "
+                          "it was left as it is and the alarms were not saved.");
+}
+
+Result<void> removeFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists() || file.remove())
+        return Result<void>::success();
+    return Result<void>::failure(
+        QStringLiteral("Could not delete \"%1\": %2").arg(path, file.errorString()));
+}
+
+// Copies the file at `path` to a name beside it that no reader picks up.
+Result<QString> keepOriginal(const QString& path) {
+    const Result<QByteArray> original = SafeFile::read(path);
+    if (!original)
+        return Result<QString>::failure(original.error());
+    const QString kept = DayStore::keptOriginalPath(path);
+    const Result<void> written =
+        SafeFile::write(kept, original.value(), SafeFile::Access::OwnerOnly);
+    if (!written)
+        return Result<QString>::failure(written.error());
+    return Result<QString>::success(kept);
+}
+
+// Replaces the file of `record` by calling `write`, first keeping a damaged
+// original; refuses a record that was never read.
+template <typename Content, typename Write>
+Result<void> replaceRecord(DayRecord<Content>& record, const QString& path, Content content,
+                           QStringList& kept, Write write) {
+    if (!record.writable())
+        return Result<void>::failure(refusal(record));
+    if (record.state == RecordState::Damaged) {
+        const Result<QString> original = keepOriginal(path);
+        if (!original)
+            return Result<void>::failure(
+                QStringLiteral("The damaged file \"%1\" could not be kept before saving, so it "
+                               "was left as it is. %2")
+                    .arg(path, original.error()));
+        kept.append(original.value());
+    }
+    const Result<void> written = write(content);
+    if (!written)
+        return written;
+    record.state = fileExists(path) ? RecordState::Loaded : RecordState::Missing;
+    record.content = std::move(content);
+    record.problem.clear();
+    return written;
+}
+
+} // namespace
+
+DayStore::DayStore(QString directory, QByteArray password)
+    : m_directory(std::move(directory)), m_password(std::move(password)) {}
+
+Day DayStore::load(QDate date) const {
+    Day day;
+    day.date = date;
+    day.key = makeDayKey(date.year(), date.month(), date.day());
+    day.page = loadPage(pathOf(day, DiaryExtension));
+    day.alarms = loadAlarms(pathOf(day, AlarmExtension));
+    return day;
+}
+
+QString DayStore::pathOf(const Day& day, QStringView extension) const {
+    return dayFilePath(m_directory, day.key, extension);
+}
+
+DayRecord<QByteArray> DayStore::loadPage(const QString& path) const {
+    UnwrappedDayFile file = unwrapDayFile(path, m_password);
+    switch (file.outcome) {
+    case UnwrappedDayFile::Outcome::NoFile:
+        return {};
+    case UnwrappedDayFile::Outcome::Unreadable:
+        return {RecordState::Unreadable, {}, file.error};
+    case UnwrappedDayFile::Outcome::Foreign:
+        return {RecordState::Foreign, {}, {}};
+    case UnwrappedDayFile::Outcome::Loaded:
+        break;
+    }
+    return {RecordState::Loaded, std::move(file.body), {}};
+}
+
+DayRecord<AlarmTable> DayStore::loadAlarms(const QString& path) const {
+    Result<AlarmFile::Reading> file = AlarmFile::load(path);
+    if (!file)
+        return {RecordState::Unreadable, {}, file.error()};
+    AlarmFile::Reading& reading = file.value();
+    if (!reading.damage.isEmpty())
+        return {RecordState::Damaged, std::move(reading.table), reading.damage};
+    if (reading.table.isEmpty() && !fileExists(path))
+        return {};
+    return {RecordState::Loaded, std::move(reading.table), {}};
+}
+
+Result<void> DayStore::save(Day& day, const Changes& changes, QStringList* keptOriginals) const {
+    QStringList kept;
+    Result<void> saved = Result<void>::success();
+    if (changes.page)
+        saved = savePage(day, *changes.page, kept);
+    if (saved && changes.alarms)
+        saved = saveAlarms(day, *changes.alarms, kept);
+    if (keptOriginals)
+        keptOriginals->append(kept);
+    return saved;
+}
+
+Result<void> DayStore::savePage(Day& day, const QByteArray& page, QStringList& kept) const {
+    const QString path = pathOf(day, DiaryExtension);
+    return replaceRecord(day.page, path, page, kept, [&](const QByteArray& body) {
+        return body.isEmpty() ? removeFile(path) : wrapDayFile(path, body, m_password);
+    });
+}
+
+Result<void> DayStore::saveAlarms(Day& day, const AlarmTable& alarms, QStringList& kept) const {
+    const QString path = pathOf(day, AlarmExtension);
+    return replaceRecord(day.alarms, path, alarms, kept,
+                         [&](const AlarmTable& table) { return AlarmFile::save(path, table); });
+}
+
+quint32 DayStore::monthMarks(int year, int month) const {
+    const int days = QDate(year, month, 1).daysInMonth();
+    quint32 marks = 0;
+    for (int day = 1; day <= days; ++day) {
+        if (dayHasRecords(m_directory, makeDayKey(year, month, day)))
+            marks |= 1u << (day - 1);
+    }
+    return marks;
+}
+
+QString DayStore::keptOriginalPath(const QString& path) {
+    QString kept = path + KeptSuffix;
+    for (int n = 2; fileExists(kept); ++n)
+        kept = path + KeptSuffix + QLatin1Char('-') + QString::number(n);
+    return kept;
+}
+
+} // namespace orendel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Day.h"
+#include "core/Result.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orendel {
+
+// The one owner of the day files in a data directory: it loads a day's page
+// and alarms, saves what the user changed, and tells which days of a month
+// hold records. Nothing else builds a day file's path.
+//
+// It never rewrites or deletes a file that was loaded as another password's
+// or as unreadable, and before replacing a damaged file it keeps the original
+// beside it under a name no reader of the directory picks up.
+class DayStore {
+public:
+    // What changed in a loaded day; an empty optional leaves that part alone.
+    // An empty page or alarm table deletes its file.
+    struct Changes {
+        std::optional<QByteArray> page;
+        std::optional<AlarmTable> alarms;
+    };
+
+    // `directory` ends in '/'; `password` stamps the diary files.
+    DayStore(QString directory, QByteArray password);
+
+    const QString& directory() const { return m_directory; }
+
+    // Reads the day's files; never writes anything.
+    Day load(QDate date) const;
+
+    // Writes the changed parts of `day` and updates `day` to what is now on
+    // disk. On failure nothing of that part was lost on disk, the error says
+    // why in words, and `day` keeps the part as it was loaded. `keptOriginals`
+    // receives the paths of damaged originals kept beside their files.
+    Result<void> save(Day& day, const Changes& changes, QStringList* keptOriginals = nullptr) const;
+
+    // Bit d - 1 is set for every day d of the month that owns a diary, sound
+    // or alarm file.
+    quint32 monthMarks(int year, int month) const;
+
+    // The name under which a damaged file's original is kept: the file's name
+    // followed by ".damaged", then ".damaged-2", ... when that is taken.
+    static QString keptOriginalPath(const QString& path);
+
+private:
+    QString pathOf(const Day& day, QStringView extension) const;
+    DayRecord<QByteArray> loadPage(const QString& path) const;
+    DayRecord<AlarmTable> loadAlarms(const QString& path) const;
+    Result<void> savePage(Day& day, const QByteArray& page, QStringList& kept) const;
+    Result<void> saveAlarms(Day& day, const AlarmTable& alarms, QStringList& kept) const;
+
+    QString m_directory;
+    QByteArray m_password;
+};
+
+} // namespace orendel
