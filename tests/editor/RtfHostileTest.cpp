@@ -27,7 +27,7 @@ void readStably(const QByteArray& rtf, QTextDocument& page) {
     RtfReader::read(rtf, page);
     const QByteArray stored = RtfWriter::write(page);
     QTextDocument again;
-    RtfReader::read(stored, again);
+    EXPECT_EQ(RtfReader::read(stored, again), QString()) << "what the writer stores reads whole";
     EXPECT_EQ(RtfWriter::write(again), stored);
 }
 
@@ -284,5 +284,28 @@ TEST(RtfJunk, RandomTokens) {
 }
 
 } // namespace
+
+TEST(RtfDamage, PagesThatWouldLoseWordsWhenSavedAreToldApart) {
+    const QByteArray good = "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0 First.\\par Second.\\par}";
+    const struct {
+        const char* name;
+        QByteArray rtf;
+        bool damaged;
+    } cases[] = {
+        {"whole page", good, false},
+        {"line break and a zero byte after the end", good + "\r\n" + QByteArray(1, '\0'), false},
+        {"plain text", "no braces at all {", false},
+        {"cut after the header", good.left(34), true},
+        {"cut inside a hex escape", "{\\rtf1 caf\\'e", true},
+        {"early closing brace", "{\\rtf1 First.} Second.\\par}", true},
+        {"zero-filled tail", good + QByteArray(64, '\0'), true},
+        {"metafile picture", "{\\rtf1 {\\pict\\wmetafile8\\picwgoal720\\pichgoal720 0100}}", true},
+        {"picture data that is no image", "{\\rtf1 {\\pict\\pngblip\\picwgoal720\\pichgoal720 00ff}}", true},
+    };
+    for (const auto& c : cases) {
+        QTextDocument page;
+        EXPECT_EQ(!RtfReader::read(c.rtf, page).isEmpty(), c.damaged) << c.name;
+    }
+}
 
 } // namespace orendel
