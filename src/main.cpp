@@ -6,6 +6,7 @@
 using namespace orendel;
 
 int main(int argc, char** argv) {
+    Application::prepareProcess();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orendel"));
     DesktopShellOpener shell;

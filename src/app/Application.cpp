@@ -1,8 +1,8 @@
 #include "Application.h"
 
+#include "DataDirectory.h"
 #include "MainWindow.h"
 #include "TrayIcon.h"
-#include "DataDirectory.h"
 
 #include "core/AppIdentifier.h"
 #include "core/FileUtils.h"
@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <csignal>
 
 namespace orendel {
 
@@ -45,22 +47,27 @@ QUrl Application::helpPage() {
     return QUrl::fromLocalFile(QDir::cleanPath(installed));
 }
 
-QString Application::prepareDayStore() const {
-    const QString dayStore = DataDirectory::forThisRun(m_arguments);
-    // Start-up goes on without the directory; saving will then say what fails.
-    const Result<void> created = createDirectoryPath(dayStore);
-    if (!created)
-        showMessage(created.error(), nullptr);
-    return dayStore;
+void Application::prepareProcess() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int Application::run() {
-    SingleInstance instance(SingleInstance::nameForCurrentUser(AppIdentifier));
-    if (!instance.claim()) {
-        instance.notifyRunningCopy();
-        return 0;
+    DataDirectory store(DataDirectory::forThisRun(m_arguments));
+    // Start-up goes on without the directory; saving will then say what fails.
+    if (const Result<void> created = store.create(); !created)
+        showMessage(created.error(), nullptr);
+    SingleInstance instance(SingleInstance::nameFor(AppIdentifier, store.path()));
+    const Result<DataDirectory::Claim> claim = store.claim(instance);
+    if (!claim) {
+        showMessage(claim.error(), nullptr);
+        return 1;
     }
-    const QString dayStore = prepareDayStore();
+    if (claim.value() == DataDirectory::Claim::Ours)
+        runWindows(store.path(), instance);
+    return 0;
+}
+
+void Application::runWindows(const QString& dayStore, SingleInstance& instance) {
     const QUrl help = helpPage();
 
     LoginDialog login(dayStore, m_shell, help);
@@ -68,15 +75,13 @@ int Application::run() {
     QObject::connect(&instance, &SingleInstance::raiseRequested, &login,
                      [&login] { bringForward(login); });
     if (login.exec() != QDialog::Accepted)
-        return 0;
+        return;
     QObject::disconnect(&instance, nullptr, &login, nullptr);
 
-    MainWindow mainWindow(dayStore, login.loginPassword(), m_shell, help,
-                            TrayIcon::isAvailable());
+    MainWindow mainWindow(dayStore, login.loginPassword(), m_shell, help, TrayIcon::isAvailable());
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow,
                      [&mainWindow] { bringForward(mainWindow); });
     mainWindow.exec();
-    return 0;
 }
 
 } // namespace orendel

@@ -8,12 +8,17 @@ namespace orendel {
 class SingleInstance;
 class ShellOpener;
 
-// Orendel's start-up: one running copy per user, the data directory, the
-// theme, the login and then the main window. The program ends when the main
-// window does.
+// Orendel's start-up: the data directory, one running copy per user and
+// directory, the theme, the login and then the main window. The program ends
+// when the main window does.
 class Application {
 public:
     Application(QStringList arguments, ShellOpener& shell);
+
+    // Process-wide settings, made before anything else: a write beyond the
+    // file-size limit fails and is reported like a full disk, instead of
+    // SIGXFSZ ending the program in the middle of a save.
+    static void prepareProcess();
 
     // Runs the program; the exit code of the process.
     int run();
@@ -23,7 +28,8 @@ public:
     static QUrl helpPage();
 
 private:
-    QString prepareDayStore() const;
+    // The login, then the main window, on the prepared data directory.
+    void runWindows(const QString& dayStore, SingleInstance& instance);
 
     QStringList m_arguments;
     ShellOpener& m_shell;

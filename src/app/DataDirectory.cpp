@@ -1,8 +1,16 @@
 #include "DataDirectory.h"
 
+#include "core/FileUtils.h"
+#include "core/SafeFile.h"
+#include "platform/SingleInstance.h"
+#include "records/ConfigFile.h"
+#include "records/DayKey.h"
+#include "security/PasswordFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace orendel {
 
@@ -26,6 +34,19 @@ QString optionValue(const QStringList& arguments) {
     return {};
 }
 
+bool isDayFileName(QStringView name) {
+    constexpr qsizetype KeyLength = 8;
+    const QStringView extension = name.sliced(qMin(KeyLength, name.size()));
+    return (extension == DiaryExtension || extension == SoundExtension ||
+            extension == AlarmExtension) &&
+           parseDayKey(name.first(KeyLength)).has_value();
+}
+
+// The files Orendel itself keeps in a data directory.
+bool isOwnFileName(const QString& name) {
+    return name == PasswordFile::FileName || name == ConfigFile::FileName || isDayFileName(name);
+}
+
 } // namespace
 
 QString DataDirectory::choose(const QStringList& arguments, const QString& executableDirectory,
@@ -44,6 +65,65 @@ QString DataDirectory::forThisRun(const QStringList& arguments) {
     if (dataHome.isEmpty())
         dataHome = QDir::homePath() + QStringLiteral("/.local/share");
     return choose(arguments, QCoreApplication::applicationDirPath(), dataHome);
+}
+
+DataDirectory::DataDirectory(const QString& path) : m_path(path), m_lock(path + LockFileName) {
+    // A copy that was killed leaves a lock naming a dead process; QLockFile
+    // takes it over. Never treat a live lock as stale.
+    m_lock.setStaleLockTime(0);
+}
+
+Result<void> DataDirectory::create() const {
+    return createDirectoryPath(m_path);
+}
+
+Result<DataDirectory::Claim> DataDirectory::claim(SingleInstance& instance) {
+    if (!instance.claim() && instance.notifyRunningCopy())
+        return Result<Claim>::success(Claim::HandedOver);
+    if (const Result<void> locked = lock(); !locked)
+        return Result<Claim>::failure(locked.error());
+    removeStaleTemporaries();
+    return Result<Claim>::success(Claim::Ours);
+}
+
+Result<void> DataDirectory::lock() {
+    if (m_lock.tryLock(0)) {
+        QFile::setPermissions(m_path + LockFileName,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return Result<void>::success();
+    }
+    if (m_lock.error() != QLockFile::LockFailedError)
+        return Result<void>::success();
+    return Result<void>::failure(inUseMessage());
+}
+
+QString DataDirectory::inUseMessage() const {
+    QString message =
+        QStringLiteral("Another copy of Orendel is working on the diary folder \"%1\".")
+            .arg(m_path);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_lock.getLockInfo(&pid, &host, &application)) {
+        message +=
+            QStringLiteral(" It runs as process %1 on the computer \"%2\".").arg(pid).arg(host);
+    }
+    message += QStringLiteral(" Close that copy first, then start Orendel again.");
+    if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+        message += QStringLiteral("\nIf Orendel no longer runs there, delete the file \"%1\".")
+                       .arg(m_path + LockFileName);
+    }
+    return message;
+}
+
+void DataDirectory::removeStaleTemporaries() const {
+    if (!isLocked())
+        return;
+    const QFileInfoList entries = QDir(m_path).entryInfoList(QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (isOwnFileName(SafeFile::targetOfTemporary(entry.fileName())))
+            QFile::remove(entry.filePath());
+    }
 }
 
 } // namespace orendel

@@ -7,15 +7,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace orendel {
 
 namespace {
 
 // "Directory could not be created! Please check that you may write to it."
-const QString DirectoryErrorText = QStringLiteral(
-    "\u76ee\u5f55\u5efa\u7acb\u9519\u8bef! "
-    "\u8bf7\u68c0\u67e5\u60a8\u662f\u5426\u62e5\u6709\u5bf9\u6b64\u76ee\u5f55\u7684\u53ef\u5199\u6743\u9650.");
+const QString DirectoryErrorText =
+    QStringLiteral("\u76ee\u5f55\u5efa\u7acb\u9519\u8bef! "
+                   "\u8bf7\u68c0\u67e5\u60a8\u662f\u5426\u62e5\u6709\u5bf9\u6b64\u76ee\u5f55\u7684"
+                   "\u53ef\u5199\u6743\u9650.");
 
 bool isEnglish(quint16 languageId) {
     constexpr std::array<quint16, 6> English = {0x0409, 0x0809, 0x0C09, 0x1009, 0x1409, 0x1809};
@@ -36,6 +39,17 @@ QString win9xName(const OsVersion& version, bool chinese) {
     if (!chinese && version.minorVersion >= 90)
         return QStringLiteral("WinME");
     return version.buildNumber <= 1998 ? QStringLiteral("Win98") : QStringLiteral("Win98SE");
+}
+
+// Creates one directory that only its owner may enter; 0 or the errno. A
+// directory that another process made meanwhile is no failure.
+int makePrivateDirectory(const QString& path) {
+    if (::mkdir(QFile::encodeName(path).constData(), S_IRWXU) == 0)
+        return 0;
+    const int error = errno;
+    if (error != EEXIST)
+        return error;
+    return QFileInfo(path).isDir() ? 0 : ENOTDIR;
 }
 
 } // namespace
@@ -60,8 +74,12 @@ Result<void> createDirectoryPath(const QString& path) {
         prefix += part + QLatin1Char('/');
         if (part.isEmpty() || QFileInfo(prefix).isDir())
             continue;
-        if (!QDir().mkdir(prefix))
-            return Result<void>::failure(prefix + DirectoryErrorText);
+        if (const int error = makePrivateDirectory(prefix); error != 0) {
+            return Result<void>::failure(
+                prefix + DirectoryErrorText +
+                QStringLiteral("\nThe folder \"%1\" could not be created: %2.")
+                    .arg(prefix, qt_error_string(error)));
+        }
     }
     return Result<void>::success();
 }

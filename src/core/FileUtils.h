@@ -15,8 +15,10 @@ bool fileExists(const QString& path);
 // be deleted. Never reports anything itself.
 bool forceDeleteFile(const QString& path);
 
-// Creates every missing directory of `path`, from the root down. On failure
-// the message names the first directory that could not be made.
+// Creates every missing directory of `path`, from the root down, each one
+// private to its owner (0700); existing ones keep their mode. On failure the
+// message names the first directory that could not be made, then says so in
+// Chinese and, for desktops without a CJK font, in English with the reason.
 Result<void> createDirectoryPath(const QString& path);
 
 // The directory of the running executable, with a trailing slash.

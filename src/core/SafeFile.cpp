@@ -1,53 +1,168 @@
 #include "SafeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orendel {
 
 namespace {
 
+constexpr char MarkerText[] = ".saving-";
+constexpr QLatin1StringView TemporaryMarker{MarkerText};
+constexpr QLatin1StringView TagCharacters{
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"};
+constexpr qsizetype TagLength = 6;
+constexpr int NameAttempts = 100;
+
 QString describe(const QString& path, const QString& what, const QString& reason) {
     return QStringLiteral("Could not %1 \"%2\": %3").arg(what, path, reason);
+}
+
+Result<void> failure(const QString& path, const char* what, int error) {
+    return Result<void>::failure(describe(path, QLatin1String(what), qt_error_string(error)));
+}
+
+// The mode a new file is created with, and the mode it must end with (none:
+// whatever creation gave it, 0666 less the umask).
+struct Modes {
+    mode_t create;
+    std::optional<mode_t> final;
+};
+
+Modes modesFor(const QByteArray& target, SafeFile::Access access) {
+    constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
+    if (access == SafeFile::Access::OwnerOnly)
+        return {OwnerOnly, OwnerOnly};
+    struct stat old {};
+    if (::stat(target.constData(), &old) == 0)
+        return {OwnerOnly, old.st_mode & 07777};
+    return {OwnerOnly | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH, std::nullopt};
+}
+
+// A link is followed, so that the file it points to is replaced and the link
+// stays; a dangling link is replaced itself.
+QByteArray targetOf(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.isSymLink() ? info.canonicalFilePath() : QString();
+    return QFile::encodeName(canonical.isEmpty() ? path : canonical);
+}
+
+QByteArray randomTag() {
+    QByteArray tag(TagLength, '\0');
+    for (char& character : tag)
+        character =
+            TagCharacters
+                .at(QRandomGenerator::global()->bounded(static_cast<int>(TagCharacters.size())))
+                .toLatin1();
+    return tag;
+}
+
+// Opens a new temporary beside `target`; -1 with errno set when none can be made.
+int createTemporary(const QByteArray& target, mode_t mode, QByteArray& name) {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        name = target + MarkerText + randomTag();
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written == 0)
+            errno = EIO;
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+// Writes, sets the mode, syncs and closes; 0 or the errno of the first
+// failure. A late write error that only close() reports counts too.
+int fill(int fd, QByteArrayView bytes, std::optional<mode_t> mode) {
+    int error = 0;
+    if (!writeAll(fd, bytes) || (mode && ::fchmod(fd, *mode) != 0) || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+// Makes a rename in the directory of `target` survive a power cut; 0 or the
+// errno. File systems that cannot sync a directory (EINVAL) need not.
+int syncDirectoryOf(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray directory = slash < 0 ? QByteArray(".") : target.first(qMax(slash, 1));
+    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    return error;
 }
 
 } // namespace
 
 Result<void> SafeFile::write(const QString& path, QByteArrayView bytes, Access access) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Result<void>::failure(describe(path, QStringLiteral("create"), file.errorString()));
-    if (access == Access::OwnerOnly)
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QString reason;
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush())
-        reason = file.errorString();
-    else if (::fsync(file.handle()) != 0)
-        reason = qt_error_string(errno);
-    if (!reason.isEmpty()) {
-        file.cancelWriting();
-        return Result<void>::failure(describe(path, QStringLiteral("write"), reason));
+    const QByteArray target = targetOf(path);
+    const Modes modes = modesFor(target, access);
+    QByteArray temporary;
+    const int fd = createTemporary(target, modes.create, temporary);
+    if (fd < 0)
+        return failure(path, "create", errno);
+    if (const int error = fill(fd, bytes, modes.final); error != 0) {
+        ::unlink(temporary.constData());
+        return failure(path, "write", error);
     }
-    if (!file.commit())
-        return Result<void>::failure(describe(path, QStringLiteral("save"), file.errorString()));
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return failure(path, "save", error);
+    }
+    if (const int error = syncDirectoryOf(target); error != 0)
+        return failure(path, "save", error);
     return Result<void>::success();
 }
 
 Result<QByteArray> SafeFile::read(const QString& path, qint64 sizeLimit) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<QByteArray>::failure(describe(path, QStringLiteral("open"), file.errorString()));
+        return Result<QByteArray>::failure(
+            describe(path, QStringLiteral("open"), file.errorString()));
     if (file.size() > sizeLimit) {
         return Result<QByteArray>::failure(
             describe(path, QStringLiteral("read"), QStringLiteral("the file is too large")));
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Result<QByteArray>::failure(describe(path, QStringLiteral("read"), file.errorString()));
+        return Result<QByteArray>::failure(
+            describe(path, QStringLiteral("read"), file.errorString()));
     return Result<QByteArray>::success(std::move(bytes));
+}
+
+QString SafeFile::targetOfTemporary(QStringView fileName) {
+    const qsizetype tagStart = fileName.size() - TagLength;
+    const qsizetype markerStart = tagStart - TemporaryMarker.size();
+    if (markerStart <= 0 || fileName.sliced(markerStart, TemporaryMarker.size()) != TemporaryMarker)
+        return {};
+    const QStringView tag = fileName.sliced(tagStart);
+    const bool isTag = std::all_of(tag.begin(), tag.end(), [](QChar character) {
+        return character.unicode() < 128 && TagCharacters.contains(character);
+    });
+    return isTag ? fileName.first(markerStart).toString() : QString();
 }
 
 } // namespace orendel

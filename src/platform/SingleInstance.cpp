@@ -1,8 +1,13 @@
 #include "SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
-#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orendel {
 
@@ -10,46 +15,69 @@ namespace {
 
 constexpr int LockWaitMs = 50;
 constexpr int NotifyTimeoutMs = 500;
+constexpr qsizetype NameHashLength = 16;
 const QByteArray RaiseRequest = QByteArrayLiteral("raise\n");
 
-QString lockDirectory() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+// A real directory (no link) of this user that nobody else may enter.
+bool isPrivateDirectory(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& name, QObject* parent)
-    : QObject(parent), m_name(name), m_lock(lockDirectory() + QLatin1Char('/') + name + ".lock") {
-    // A copy that stopped without unlocking leaves a lock naming a dead
-    // process; QLockFile takes it over. Never treat a live lock as stale.
-    m_lock.setStaleLockTime(0);
+SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent) {
+    const QString directory = runtimeDirectory();
+    if (directory.isEmpty())
+        return;
+    m_serverPath = directory + QLatin1Char('/') + name;
+    m_lock = std::make_unique<QLockFile>(m_serverPath + QStringLiteral(".lock"));
+    // A copy that was killed leaves a lock naming a dead process; QLockFile
+    // takes it over. Never treat a live lock as stale.
+    m_lock->setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::nameForCurrentUser(const QString& identifier) {
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty())
-        user = QString::number(QDir::home().absolutePath().size()) + QDir::home().dirName();
-    return identifier + QLatin1Char('-') + user;
+QString SingleInstance::nameFor(const QString& identifier, const QString& dataDirectory) {
+    const QFileInfo info(dataDirectory);
+    const QString canonical = info.canonicalFilePath();
+    const QString key = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    const QByteArray hash =
+        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return identifier + QLatin1Char('-') + QString::fromLatin1(hash.first(NameHashLength));
+}
+
+QString SingleInstance::runtimeDirectory() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && isPrivateDirectory(runtime))
+        return runtime;
+    const QString fallback =
+        QDir::tempPath() + QStringLiteral("/orendel-") + QString::number(::getuid());
+    ::mkdir(QFile::encodeName(fallback).constData(), S_IRWXU);
+    return isPrivateDirectory(fallback) ? fallback : QString();
 }
 
 bool SingleInstance::claim() {
-    if (!m_lock.tryLock(LockWaitMs))
+    if (!m_lock)
+        return true;
+    if (!m_lock->tryLock(LockWaitMs))
         return false;
-    // A server socket left by a crashed copy would make listen() fail.
-    QLocalServer::removeServer(m_name);
+    // The socket of a killed copy is still there and would make listen() fail.
+    QLocalServer::removeServer(m_serverPath);
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
-    m_server->listen(m_name);
+    m_server->listen(m_serverPath);
     return true;
 }
 
 bool SingleInstance::notifyRunningCopy() {
+    if (m_serverPath.isEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(m_name);
+    socket.connectToServer(m_serverPath);
     if (!socket.waitForConnected(NotifyTimeoutMs))
         return false;
     socket.write(RaiseRequest);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QLockFile>
 #include <QLocalServer>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -9,27 +9,36 @@
 
 namespace orendel {
 
-// Keeps Orendel to one running copy per user. The first copy holds a lock file
-// and listens on a local socket; a later copy finds the lock held, asks the
-// first copy through the socket to bring its window forward, and ends.
-// A lock left behind by a crashed copy is recognised as stale and taken over.
+// Keeps one running copy of Orendel per user and data directory. The first
+// copy holds a lock file and listens on a local socket, both in the user's
+// private runtime directory; a later copy finds the lock held, asks the first
+// copy through the socket to bring its window forward, and ends. A lock and
+// a socket left behind by a killed copy are taken over by the next start.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    // `name` identifies the program and the user, e.g. "Orendal-alice".
+    // `name` comes from nameFor().
     explicit SingleInstance(const QString& name, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // Waits up to 50 ms for the lock. True when this process is now the one
-    // running copy; it then listens for later copies.
+    // running copy; it then listens for later copies. Without a private
+    // runtime directory there is nothing to lock or listen on, and every
+    // copy runs.
     bool claim();
 
     // Asks the running copy to come forward; true when it received the request.
     bool notifyRunningCopy();
 
-    // The name of a user's lock, for the program identifier given.
-    static QString nameForCurrentUser(const QString& identifier);
+    // The name for the program `identifier` working on `dataDirectory`: the
+    // same for every spelling of one directory, different for two directories.
+    static QString nameFor(const QString& identifier, const QString& dataDirectory);
+
+    // $XDG_RUNTIME_DIR when it is a directory only its owner may enter, else
+    // "orendel-<uid>" in the temporary directory, made 0700 when missing;
+    // empty when neither is private to this user.
+    static QString runtimeDirectory();
 
 signals:
     // A later copy was started: the current top window should come forward.
@@ -38,8 +47,8 @@ signals:
 private:
     void acceptConnection();
 
-    QString m_name;
-    QLockFile m_lock;
+    QString m_serverPath;
+    std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_server;
 };
 

@@ -42,7 +42,7 @@ int atoiValue(QStringView text) {
 } // namespace
 
 QString ConfigFile::path(const QString& store) {
-    return store + QStringLiteral("Orendel.cfg");
+    return store + FileName;
 }
 
 int ConfigFile::readThemeId(const QString& store) {
@@ -55,7 +55,7 @@ ConfigFile::Settings ConfigFile::readAll(const QString& store) {
 }
 
 Result<void> ConfigFile::writeAll(const QString& store, const Settings& settings) {
-    return SafeFile::write(path(store), serialize(settings));
+    return SafeFile::write(path(store), serialize(settings), SafeFile::Access::OwnerOnly);
 }
 
 ConfigFile::Settings ConfigFile::parse(QByteArrayView bytes) {

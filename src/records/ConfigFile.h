@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 
 namespace orendel {
@@ -12,7 +13,8 @@ namespace orendel {
 // bits per sample of new recordings, each an archive string holding the "%d"
 // text of the number. No header, no version.
 class ConfigFile {
-  public:
+public:
+    static constexpr QLatin1StringView FileName{"Orendel.cfg"};
     static constexpr int SilverTheme = 5;
     static constexpr int ThemeCount = 8;
 
@@ -30,6 +32,8 @@ class ConfigFile {
     static int readThemeId(const QString& store);
     // A missing, short or damaged file keeps the defaults for the fields it lacks.
     static Settings readAll(const QString& store);
+    // Replaces the file atomically, readable by its owner only; the failure
+    // names the file and the system's reason.
     static Result<void> writeAll(const QString& store, const Settings& settings);
 
     // The same over bytes in memory.

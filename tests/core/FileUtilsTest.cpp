@@ -7,26 +7,51 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace orendel {
 
-TEST(FileUtils, CreateDirectoryPathMakesEveryLevel) {
-    TempDir dir;
-    const QString deep = dir.filePath(QStringLiteral("a/b/c/User/"));
-    EXPECT_TRUE(createDirectoryPath(deep));
-    EXPECT_TRUE(QFileInfo(deep).isDir());
-    // An existing path is no error.
-    EXPECT_TRUE(createDirectoryPath(deep));
+namespace {
+
+mode_t modeOf(const QString& path) {
+    struct stat status {};
+    stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
 }
 
-TEST(FileUtils, CreateDirectoryPathNamesTheLevelThatFailed) {
+} // namespace
+
+TEST(FileUtils, CreateDirectoryPathMakesEveryLevelPrivate) {
+    TempDir dir;
+    // The user chose this mode for a folder that exists; it stays.
+    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString deep = dir.filePath(QStringLiteral("a/b/User/"));
+    EXPECT_TRUE(createDirectoryPath(deep));
+    for (const char* level : {"a", "a/b", "a/b/User"})
+        EXPECT_EQ(modeOf(dir.filePath(QLatin1String(level))), 0700u) << level;
+    EXPECT_EQ(modeOf(dir.path()), 0755u);
+    // An existing path is no error and keeps its mode.
+    chmod(QFile::encodeName(deep).constData(), 0750);
+    EXPECT_TRUE(createDirectoryPath(deep));
+    EXPECT_EQ(modeOf(deep), 0750u);
+}
+
+TEST(FileUtils, CreateDirectoryPathNamesTheLevelThatFailedAndWhy) {
     TempDir dir;
     dir.write(QStringLiteral("file"), "x");
     const Result<void> status = createDirectoryPath(dir.filePath(QStringLiteral("file/User")));
     ASSERT_FALSE(status);
     // "file" exists but is no directory, so that is the level that fails.
-    EXPECT_TRUE(status.error().startsWith(dir.filePath(QStringLiteral("file/"))))
-        << status.error().toStdString();
-    EXPECT_TRUE(status.error().endsWith(QStringLiteral("\u53ef\u5199\u6743\u9650.")));
+    const QString level = dir.filePath(QStringLiteral("file/"));
+    const QString chinese = QStringLiteral(
+        "\u76ee\u5f55\u5efa\u7acb\u9519\u8bef! "
+        "\u8bf7\u68c0\u67e5\u60a8\u662f\u5426\u62e5\u6709\u5bf9\u6b64\u76ee\u5f55\u7684\u53ef"
+        "\u5199\u6743\u9650.");
+    EXPECT_TRUE(status.error().startsWith(level + chinese)) << status.error().toStdString();
+    // Readable without a CJK font: the folder and the system's reason in English.
+    const QString english = status.error().mid((level + chinese).size());
+    EXPECT_TRUE(english.contains(level)) << english.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("Not a directory"))) << english.toStdString();
 }
 
 TEST(FileUtils, ForceDeleteFileRemovesReadOnlyFilesAndReportsMissingOnes) {

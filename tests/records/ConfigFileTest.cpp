@@ -1,11 +1,16 @@
 #include "records/ConfigFile.h"
 
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 #include "core/ArchiveString.h"
 #include "core/ByteWriter.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 namespace orendel {
 
@@ -137,11 +142,46 @@ TEST(ConfigFile, HandWrittenNegativeNumberReadsBackNegative) {
     EXPECT_EQ(ConfigFile::readAll(storeOf(dir)), (Settings{7, -8000, -8}));
 }
 
-TEST(ConfigFile, UnwritableStoreIsReported) {
+TEST(ConfigFile, SettingsFileIsPrivateEvenWhenItWasReadable) {
     TempDir dir;
-    const Result<void> status = ConfigFile::writeAll(dir.filePath(QStringLiteral("missing/")), {});
-    EXPECT_FALSE(status);
-    EXPECT_TRUE(status.error().contains(QStringLiteral("Orendel.cfg")));
+    const QString path = dir.write(QStringLiteral("Orendel.cfg"), SilverBytes);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    ASSERT_TRUE(ConfigFile::writeAll(storeOf(dir), Settings{7, 22050, 16}));
+    EXPECT_EQ(QFileInfo(path).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadUser | QFileDevice::WriteUser);
+}
+
+TEST(ConfigFile, FailedWriteNamesTheFileAndTheReasonAndKeepsTheOldSettings) {
+    struct Case {
+        const char* name;
+        const char* store; // inside the test folder
+        rlim_t sizeLimit;  // 0: none
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"full disk", "", 4, "File too large"},
+        {"missing store", "missing/", 0, "No such file or directory"},
+        {"store path through a file", "Orendel.cfg/", 0, "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write(QStringLiteral("Orendel.cfg"), SilverBytes);
+        const QString store = storeOf(dir) + QLatin1String(c.store);
+        Result<void> status = Result<void>::success();
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit != 0)
+                limit.emplace(c.sizeLimit);
+            status = ConfigFile::writeAll(store, Settings{7, 22050, 16});
+        }
+        ASSERT_FALSE(status) << c.name;
+        EXPECT_TRUE(status.error().contains(store + QStringLiteral("Orendel.cfg")))
+            << c.name << ": " << status.error().toStdString();
+        EXPECT_TRUE(status.error().contains(QLatin1String(c.reason)))
+            << c.name << ": " << status.error().toStdString();
+        EXPECT_EQ(dir.read(QStringLiteral("Orendel.cfg")), SilverBytes) << c.name;
+    }
 }
 
 } // namespace orendel
