@@ -13,6 +13,7 @@
 #include "ui/MacButton.h"
 #include "ui/MessageBox.h"
 
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -21,8 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace orendel {
@@ -217,24 +216,6 @@ TEST_F(NothingLostTest, UnchangedDaysAreNotWrittenAgain) {
     EXPECT_EQ(identityOf(pathOf(First, AlarmExtension)), alarms);
 }
 
-// A write larger than the file-size limit fails like a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-};
-
 TEST_F(NothingLostTest, AFailedSaveKeepsTheDayAndItsWords) {
     auto window = open();
     select(*window, First);
@@ -245,7 +226,7 @@ TEST_F(NothingLostTest, AFailedSaveKeepsTheDayAndItsWords) {
         EXPECT_EQ(window->calendar()->selectedDate(), First);
         EXPECT_EQ(window->shownDay().date, First);
         EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("Words that must not be lost"));
-        EXPECT_TRUE(answered(QStringLiteral("File too large"))) << MessageBox::answeredTexts().join(u'|').toStdString();
+        EXPECT_TRUE(answered(QStringLiteral("File too large")));
         EXPECT_FALSE(window->saveAll());
     }
     select(*window, Second);

@@ -7,15 +7,14 @@
 // Exit codes: 0 done, 1 a save or a check failed, 2 wrong arguments,
 // 3 another copy holds the directory, 4 handed over to a running copy.
 
-#include "alarms/AlarmFile.h"
 #include "alarms/AlarmValue.h"
 #include "app/DataDirectory.h"
 #include "core/AppIdentifier.h"
 #include "core/SafeFile.h"
 #include "platform/SingleInstance.h"
 #include "records/ConfigFile.h"
-#include "records/DayFile.h"
 #include "records/DayKey.h"
+#include "records/DayStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,8 +39,8 @@ void say(const QString& line, FILE* stream = stdout) {
     std::fflush(stream);
 }
 
-QString dayKeyOf(quint32 version) {
-    return makeDayKey(2024, 3, static_cast<int>(version % DayCount) + 1);
+QDate dayOf(quint32 version) {
+    return QDate(2024, 3, static_cast<int>(version % DayCount) + 1);
 }
 
 // A header naming the version and the size, then bytes that follow from the
@@ -72,16 +71,12 @@ ConfigFile::Settings settingsOf(quint32 version) {
     return {odd ? 7 : 5, 10000 + static_cast<int>(version % RateVersions), odd ? 16 : 8};
 }
 
-// One round of saves through the program's own writers.
+// One round of saves through the program's own writers: a day's page and
+// alarms through DayStore, then the settings.
 Result<void> saveVersion(const QString& store, quint32 version) {
-    const QString key = dayKeyOf(version);
-    if (Result<void> saved =
-            wrapDayFile(dayFilePath(store, key, DiaryExtension), pageOf(version), Password);
-        !saved)
-        return saved;
-    if (Result<void> saved =
-            AlarmFile::save(dayFilePath(store, key, AlarmExtension), alarmsOf(version));
-        !saved)
+    const DayStore days(store, Password);
+    Day day = days.load(dayOf(version));
+    if (Result<void> saved = days.save(day, {pageOf(version), alarmsOf(version)}); !saved)
         return saved;
     return ConfigFile::writeAll(store, settingsOf(version));
 }
@@ -97,30 +92,23 @@ int saveUntilKilled(const QString& store) {
 }
 
 // Each check names what is wrong with the file, or returns an empty text.
-QString checkPage(const QString& path) {
-    const UnwrappedDayFile file = unwrapDayFile(path, Password);
-    if (file.outcome != UnwrappedDayFile::Outcome::Loaded)
+QString checkPage(const DayRecord<QByteArray>& page) {
+    if (page.state != RecordState::Loaded)
         return QStringLiteral("does not unwrap");
-    const QList<QByteArray> header = file.body.left(file.body.indexOf('\n')).split(' ');
+    const QByteArray& body = page.content;
+    const QList<QByteArray> header = body.left(body.indexOf('\n')).split(' ');
     const quint32 version = header.size() == 4 ? header[1].toUInt() : 0;
-    return file.body == pageOf(version) ? QString() : QStringLiteral("is not one whole version");
+    return body == pageOf(version) ? QString() : QStringLiteral("is not one whole version");
 }
 
-// Loading lists a bucket's entries in the reverse order of saving, so the
-// entries are compared by key.
-QString checkAlarms(const QString& path) {
-    const Result<AlarmTable> loaded = AlarmFile::load(path);
-    if (!loaded || loaded.value().isEmpty())
-        return QStringLiteral("does not load");
-    const AlarmTable& table = loaded.value();
+QString checkAlarms(const DayRecord<AlarmTable>& alarms) {
+    if (alarms.state != RecordState::Loaded)
+        return QStringLiteral("does not load whole");
+    const AlarmTable& table = alarms.content;
     const QString note = AlarmValue::parse(table.entries().first().value).note;
-    const AlarmTable expected = alarmsOf(note.section(QLatin1Char(' '), 1).toUInt());
-    const QStringList keys = expected.keys();
-    const bool whole =
-        table.keys() == keys && std::all_of(keys.begin(), keys.end(), [&](const QString& key) {
-            return table.value(key) == expected.value(key);
-        });
-    return whole ? QString() : QStringLiteral("is not one whole version");
+    return table == alarmsOf(note.section(QLatin1Char(' '), 1).toUInt())
+               ? QString()
+               : QStringLiteral("is not one whole version");
 }
 
 QString checkSettings(const QString& store) {
@@ -139,11 +127,12 @@ QString checkEntry(const QString& store, const QString& name) {
         return {};
     if (name == ConfigFile::FileName)
         return checkSettings(store);
-    const bool dayFile = name.size() == 12 && parseDayKey(name.first(8));
-    if (dayFile && name.endsWith(DiaryExtension))
-        return checkPage(store + name);
-    if (dayFile && name.endsWith(AlarmExtension))
-        return checkAlarms(store + name);
+    const std::optional<QDate> date =
+        name.size() == 12 ? parseDayKey(name.first(8)) : std::optional<QDate>();
+    if (date && name.endsWith(DiaryExtension))
+        return checkPage(DayStore(store, Password).load(*date).page);
+    if (date && name.endsWith(AlarmExtension))
+        return checkAlarms(DayStore(store, Password).load(*date).alarms);
     return QStringLiteral("should not be there");
 }
 
