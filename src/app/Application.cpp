@@ -1,8 +1,8 @@
 #include "Application.h"
 
+#include "DataDirectory.h"
 #include "MainWindow.h"
 #include "TrayIcon.h"
-#include "DataDirectory.h"
 
 #include "core/AppIdentifier.h"
 #include "core/FileUtils.h"
@@ -10,6 +10,7 @@
 #include "records/ConfigFile.h"
 #include "security/widgets/LoginDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/Theme.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,15 +65,14 @@ int Application::run() {
     const QUrl help = helpPage();
 
     LoginDialog login(dayStore, m_shell, help);
-    login.setThemeId(ConfigFile::readThemeId(dayStore));
+    Theme::set(login, ConfigFile::readThemeId(dayStore));
     QObject::connect(&instance, &SingleInstance::raiseRequested, &login,
                      [&login] { bringForward(login); });
     if (login.exec() != QDialog::Accepted)
         return 0;
     QObject::disconnect(&instance, nullptr, &login, nullptr);
 
-    MainWindow mainWindow(dayStore, login.loginPassword(), m_shell, help,
-                            TrayIcon::isAvailable());
+    MainWindow mainWindow(dayStore, login.loginPassword(), m_shell, help, TrayIcon::isAvailable());
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow,
                      [&mainWindow] { bringForward(mainWindow); });
     mainWindow.exec();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "records/ConfigFile.h"
+#include "ui/SkinnedDialog.h"
 
-#include <QDialog>
 #include <QTimer>
 #include <QUrl>
 
@@ -24,8 +24,6 @@ class FormatBar;
 class IconMenu;
 class MacButton;
 class MonthCalendar;
-class SkinCaption;
-class SkinLabel;
 class RecorderPage;
 class TrayIcon;
 class PageBar;
@@ -33,10 +31,11 @@ class ShellOpener;
 
 // The main window: the month calendar that chooses the day, the clock, the
 // alarm panel, the diary page with its formatting bar and the sound page, in
-// a frameless 640x480 window with its own caption bar. It saves the day being
-// left and loads the day chosen, applies the theme to everything it holds,
-// keeps the tray icon and asks before it ends.
-class MainWindow : public QDialog {
+// a skinned 640x480 window whose caption has Minimize and Hide beside the
+// close button. It saves the day being left and loads the day chosen, shows
+// its theme in everything it holds and opens, keeps the tray icon and asks
+// before it ends.
+class MainWindow : public SkinnedDialog {
     Q_OBJECT
 
 public:
@@ -66,7 +65,7 @@ public:
 
     // `dayStore` ends in '/'; `loginPassword` stamps the day files.
     MainWindow(const QString& dayStore, const QByteArray& loginPassword, ShellOpener& shell,
-                 const QUrl& helpPage, bool trayAvailable, QWidget* parent = nullptr);
+               const QUrl& helpPage, bool trayAvailable, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The day selection flow: commit the alarm being edited, save the day
@@ -78,11 +77,9 @@ public:
     void saveDay();
     void refreshDayMarks();
     void showPage(int page);
-    void applyTheme(int themeId);
     void openSettings();
     void runCommand(int command);
 
-    int themeId() const { return m_settings.themeId; }
     const QString& currentDayKey() const { return m_currentDayKey; }
     MonthCalendar* calendar() const { return m_calendar; }
     DiaryEditor* editor() const { return m_editor; }
@@ -91,7 +88,6 @@ public:
     TrayIcon* tray() const { return m_tray; }
     IconMenu* trayMenu() const { return m_trayMenu; }
     SettingsDialog* settingsDialog() const { return m_configDlg; }
-    QWidget* clientArea() const { return m_client; }
 
     // Ends the window at once (Enter where no control takes it).
     void accept() override;
@@ -100,14 +96,11 @@ public:
     void done(int result) override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void applyTheme() override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildCaption();
+    void buildCaptionButtons();
     MacButton* addCaptionButton(int command, Icon icon, const QString& toolTip, int x);
     void buildCalendarRow();
     void buildClockGroup();
@@ -121,7 +114,6 @@ private:
     MacButton* addPictureButton(int command, Icon icon, const QString& toolTip, const QRect& rect);
 
     void showClockText();
-    void refreshTitleColour();
     void loadDiaryPage();
     void saveDiaryPage();
     void saveAlarms();
@@ -140,10 +132,6 @@ private:
     QUrl m_helpPage;
     ConfigFile::Settings m_settings;
 
-    QWidget* m_client = nullptr;
-    SkinCaption* m_caption = nullptr;
-    SkinLabel* m_title = nullptr;
-    SkinLabel* m_captionIcon = nullptr;
     MonthCalendar* m_calendar = nullptr;
     QGroupBox* m_clockGroup = nullptr;
     QLabel* m_clockText = nullptr;
