@@ -1,10 +1,10 @@
 #include "AboutDialog.h"
 
 #include "core/AppIdentifier.h"
-#include "ui/MacButton.h"
-#include "ui/SkinLabel.h"
 #include "ui/GdiPainter.h"
+#include "ui/MacButton.h"
 #include "ui/ResourceIcon.h"
+#include "ui/SkinLabel.h"
 
 namespace orendel {
 
@@ -31,7 +31,6 @@ void AboutDialog::onInitDialog() {
 
     auto* close = new MacButton(QStringLiteral("&Close"), clientArea());
     close->setGeometry(GdiPainter::gdiRect(190, 108, 260, 130));
-    close->setTheme(themeId());
     connect(close, &MacButton::clicked, this, &QDialog::reject);
 }
 

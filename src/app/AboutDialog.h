@@ -5,7 +5,7 @@
 namespace orendel {
 
 // The About box: the application icon, the program's name and version, and a
-// "&Close" button. Owners call setThemeId() before showing it.
+// "&Close" button, in its owner's theme.
 class AboutDialog : public SkinnedDialog {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include "records/ConfigFile.h"
 #include "security/widgets/LoginDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/Theme.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,7 +72,7 @@ void Application::runWindows(const QString& dayStore, SingleInstance& instance) 
     const QUrl help = helpPage();
 
     LoginDialog login(dayStore, m_shell, help);
-    login.setThemeId(ConfigFile::readThemeId(dayStore));
+    Theme::set(login, ConfigFile::readThemeId(dayStore));
     QObject::connect(&instance, &SingleInstance::raiseRequested, &login,
                      [&login] { bringForward(login); });
     if (login.exec() != QDialog::Accepted)

@@ -1,9 +1,9 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
-#include "SettingsDialog.h"
 #include "MonthCalendar.h"
 #include "RecorderPage.h"
+#include "SettingsDialog.h"
 #include "TrayIcon.h"
 
 #include "alarms/widgets/AlarmPanel.h"
@@ -14,24 +14,17 @@
 #include "ui/ClockFace.h"
 #include "ui/IconMenu.h"
 #include "ui/MacButton.h"
-#include "ui/MacCheckBox.h"
-#include "ui/MacRadioButton.h"
-#include "ui/SkinCaption.h"
-#include "ui/SkinnedDialog.h"
-#include "ui/SkinLabel.h"
 #include "ui/MessageBox.h"
 #include "ui/PageBar.h"
 #include "ui/ResourceIcon.h"
-#include "ui/ThemePalette.h"
+#include "ui/Theme.h"
 #include "ui/WaitCursor.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
 #include <QShortcut>
 #include <QTextDocument>
 
@@ -47,7 +40,6 @@ namespace {
 constexpr int WindowWidth = 640;
 constexpr int WindowHeight = 480;
 constexpr int ClientWidth = WindowWidth - 2 * SkinnedDialog::FrameWidth;
-constexpr int ClientHeight = WindowHeight - 2 * SkinnedDialog::FrameWidth;
 constexpr int CalendarLeft = 8;
 constexpr int CalendarTop = 32;
 constexpr int EditorBottom = 445;
@@ -69,76 +61,70 @@ QString clockText(const QDateTime& now) {
     return QLocale::c().toString(now, QStringLiteral("MMM dd, yyyy HH:mm:ss"));
 }
 
+// "Courier New" 15 pixels, demi-bold: the main window's title.
+QFont captionFont() {
+    QFont font(QStringLiteral("Courier New"));
+    font.setPixelSize(15);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
 } // namespace
 
-MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
-                           ShellOpener& shell, const QUrl& helpPage, bool trayAvailable,
-                           QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), m_store(dayStore, loginPassword),
-      m_shell(shell), m_helpPage(helpPage),
-      m_settings(ConfigFile::readAll(dayStore)) {
+MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword, ShellOpener& shell,
+                       const QUrl& helpPage, bool trayAvailable, QWidget* parent)
+    : SkinnedDialog(parent, Kind::MainWindow), m_store(dayStore, loginPassword), m_shell(shell),
+      m_helpPage(helpPage), m_settings(ConfigFile::readAll(dayStore)) {
     setWindowTitle(AppIdentifier);
-    setWindowIcon(resourceIcon(Icon::App));
     setFixedSize(WindowWidth, WindowHeight);
-    m_client = new QWidget(this);
-    m_client->setGeometry(SkinnedDialog::FrameWidth, SkinnedDialog::FrameWidth, ClientWidth,
-                          ClientHeight);
+    setTitleFont(captionFont(), 3);
+    initialise();
+    setWindowIcon(resourceIcon(Icon::App));
     // The controls were laid out for "Tahoma" 9 point; its stand-ins are
     // wider, so the window's text is a pixel smaller to fit the same places.
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
-    m_client->setFont(font);
+    clientArea()->setFont(font);
     m_configDlg = new SettingsDialog(this);
     m_configDlg->setSampleRate(m_settings.sampleRate);
     m_configDlg->setBitsPerSample(m_settings.bitsPerSample);
 
-    buildCaption();
+    buildCaptionButtons();
     buildCalendarRow();
     buildDiaryPage();
     buildPageBar();
     m_soundPage = new RecorderPage(CalendarLeft, m_calendar->geometry().bottom() + 11, ClientWidth,
-                                 m_client);
+                                   clientArea());
     buildBottomButtons();
     buildMenus();
     m_tray = new TrayIcon(m_trayMenu, trayAvailable, this);
     connectCommands();
+    // From here on every control and message shows the configured theme.
+    Theme::set(*this, m_settings.themeId);
 
     showPageControls(DiaryPage);
     loadDay();
     m_tray->add();
-    applyTheme(m_settings.themeId);
 }
 
 MainWindow::~MainWindow() {
     finish(false);
 }
 
-void MainWindow::buildCaption() {
-    m_caption = new SkinCaption(m_client);
-    m_caption->setGeometry(0, 0, SkinCaption::Width, SkinCaption::Height);
-    m_captionIcon = new SkinLabel(QString(), m_caption);
-    m_captionIcon->setGeometry(4, 4, 16, 16);
-    m_captionIcon->setIcon(resourceIcon(Icon::App), 16, 16);
-    m_title = new SkinLabel(AppIdentifier, m_caption);
-    m_title->setGeometry(25, 3, ClientWidth - 80 - 25, 18);
-    QFont captionFont(QStringLiteral("Courier New"));
-    captionFont.setPixelSize(15);
-    captionFont.setWeight(QFont::DemiBold);
-    m_title->setFont(captionFont);
-    m_title->setTransparent(true);
-    addCaptionButton(CloseCommand, Icon::Close, QStringLiteral("Close"), ClientWidth - 21);
+// Minimize and Hide join the close button of the skinned caption.
+void MainWindow::buildCaptionButtons() {
+    closeButton()->setToolTip(QStringLiteral("Close"));
     addCaptionButton(MinimizeCommand, Icon::Minimize, QStringLiteral("Minimize"), ClientWidth - 42);
     addCaptionButton(HideCommand, Icon::HideToTray, QStringLiteral("Hide"), ClientWidth - 63);
 }
 
-MacButton* MainWindow::addCaptionButton(int command, Icon icon, const QString& toolTip,
-                                           int x) {
+MacButton* MainWindow::addCaptionButton(int command, Icon icon, const QString& toolTip, int x) {
     return addPictureButton(command, icon, toolTip, QRect(x, 3, 18, 18));
 }
 
 MacButton* MainWindow::addPictureButton(int command, Icon icon, const QString& toolTip,
-                                           const QRect& rect) {
-    auto* button = new MacButton(m_client);
+                                        const QRect& rect) {
+    auto* button = new MacButton(clientArea());
     button->setGeometry(rect);
     button->setIcon(resourceIcon(icon));
     button->setToolTip(toolTip);
@@ -149,14 +135,15 @@ MacButton* MainWindow::addPictureButton(int command, Icon icon, const QString& t
 }
 
 void MainWindow::buildCalendarRow() {
-    m_calendar = new MonthCalendar(m_client);
-    m_calendar->setGeometry(QRect(QPoint(CalendarLeft, CalendarTop), m_calendar->minimumSizeHint()));
+    m_calendar = new MonthCalendar(clientArea());
+    m_calendar->setGeometry(
+        QRect(QPoint(CalendarLeft, CalendarTop), m_calendar->minimumSizeHint()));
     m_calendar->setSelectedDate(QDate::currentDate());
     m_calendar->setContextMenuPolicy(Qt::CustomContextMenu);
     buildClockGroup();
-    m_alarmPanel = new AlarmPanel(m_client);
+    m_alarmPanel = new AlarmPanel(clientArea());
     m_alarmPanel->setGeometry(AlarmPanelRect);
-    auto* separator = new QFrame(m_client);
+    auto* separator = new QFrame(clientArea());
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
     separator->setGeometry(4, m_calendar->geometry().bottom() + 5, 626, 2);
@@ -164,7 +151,7 @@ void MainWindow::buildCalendarRow() {
 
 void MainWindow::buildClockGroup() {
     const QRect calendar = m_calendar->geometry();
-    m_clockGroup = new QGroupBox(QStringLiteral("Clock"), m_client);
+    m_clockGroup = new QGroupBox(QStringLiteral("Clock"), clientArea());
     m_clockGroup->setGeometry(calendar.right() + 3, calendar.top(), ClockGroupWidth,
                               calendar.height());
     m_clockText = new QLabel(m_clockGroup);
@@ -185,18 +172,18 @@ void MainWindow::buildClockGroup() {
 
 void MainWindow::buildDiaryPage() {
     const int top = m_calendar->geometry().bottom() + 1;
-    m_editor = new DiaryEditor(m_client);
+    m_editor = new DiaryEditor(clientArea());
     m_editor->setGeometry(CalendarLeft, top + 36, ClientWidth - 10 - CalendarLeft,
                           EditorBottom - top - 36);
-    m_formatBar = new FormatBar(*m_editor, m_client);
+    m_formatBar = new FormatBar(*m_editor, clientArea());
     m_formatBar->move(CalendarLeft, top + 10);
 }
 
 void MainWindow::buildPageBar() {
-    m_pageBar = new PageBar(ThemePalette::colors(m_settings.themeId).face, m_client);
+    m_pageBar = new PageBar(clientArea());
     m_pageBar->setGeometry(CalendarLeft, PageBarTop, 240, PageBarBottom - PageBarTop);
-    m_pageBar->build({QStringLiteral("Diary"), QStringLiteral("Recorder")},
-                     {DiaryPage, SoundPage}, 1, 2, font());
+    m_pageBar->build({QStringLiteral("Diary"), QStringLiteral("Recorder")}, {DiaryPage, SoundPage},
+                     1, 2, font());
     m_pageBar->findButton(DiaryPage)->setIcon(resourceIcon(Icon::DiaryPage));
     m_pageBar->findButton(DiaryPage)->setToolTip(QStringLiteral("RudeVera Daved"));
     m_pageBar->findButton(SoundPage)->setIcon(resourceIcon(Icon::Microphone));
@@ -234,10 +221,14 @@ void MainWindow::buildMenus() {
         Icon icon;
     };
     constexpr Item Items[] = {
-        {ShowWindowCommand, "Show main window", Icon::App}, {HideWindowCommand, "Hide main window", Icon::HideToTray},
-        {ShowClockCommand, "Show Clock", Icon::AppHidden},        {0, nullptr, Icon::App},
-        {AboutMenuCommand, "About...", Icon::About},          {HelpMenuCommand, "Help", Icon::Help},
-        {0, nullptr, Icon::App},                              {ExitCommand, "Exit", Icon::Close},
+        {ShowWindowCommand, "Show main window", Icon::App},
+        {HideWindowCommand, "Hide main window", Icon::HideToTray},
+        {ShowClockCommand, "Show Clock", Icon::AppHidden},
+        {0, nullptr, Icon::App},
+        {AboutMenuCommand, "About...", Icon::About},
+        {HelpMenuCommand, "Help", Icon::Help},
+        {0, nullptr, Icon::App},
+        {ExitCommand, "Exit", Icon::Close},
     };
     for (const Item& item : Items) {
         if (!item.text) {
@@ -446,7 +437,7 @@ Result<void> MainWindow::saveAlarms(QStringList& kept) {
 }
 
 void MainWindow::showFailure(const QString& message) {
-    showSkinMessage(message, m_settings.themeId);
+    showSkinMessage(message, this);
 }
 
 void MainWindow::refreshDayMarks() {
@@ -472,44 +463,21 @@ void MainWindow::showPageControls(int page) {
     m_pageBar->select(page);
 }
 
-void MainWindow::applyTheme(int themeId) {
-    m_settings.themeId = themeId;
-    const ThemeColors colors = ThemePalette::colors(themeId);
-    QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, colors.face);
-    palette.setColor(QPalette::Button, colors.face);
-    m_client->setPalette(palette);
-    m_client->setAutoFillBackground(true);
-    m_clockFace->setBackgroundColor(colors.face);
-    m_editor->setTheme(themeId);
-    m_formatBar->setTheme(themeId);
-    m_alarmPanel->setTheme(themeId);
-    for (MacButton* button : m_client->findChildren<MacButton*>())
-        button->setTheme(themeId);
-    for (MacCheckBox* box : m_client->findChildren<MacCheckBox*>())
-        box->setTheme(themeId);
-    for (MacRadioButton* radio : m_client->findChildren<MacRadioButton*>())
-        radio->setTheme(themeId);
-    m_pageBar->setTheme(colors.face, themeId);
-    m_caption->showGradientOf(themeId);
-    m_trayMenu->setBackgroundColor(colors.face);
-    m_calendarMenu->setBackgroundColor(colors.face);
-    refreshTitleColour();
-    update();
-    for (QWidget* child : m_client->findChildren<QWidget*>())
-        child->update();
-}
-
-void MainWindow::refreshTitleColour() {
-    m_title->setColors(SkinnedDialog::titleColor(m_settings.themeId, isActiveWindow()),
-                       QColor(0, 0, 0));
-    m_title->setText(AppIdentifier);
+// Besides what every skinned window renews, the clock face and both menus
+// take the Face, and the theme is kept for the settings file. The controls
+// follow by themselves.
+void MainWindow::applyTheme() {
+    SkinnedDialog::applyTheme();
+    m_settings.themeId = Theme::of(this);
+    const QColor face = faceColor();
+    m_clockFace->setBackgroundColor(face);
+    m_trayMenu->setBackgroundColor(face);
+    m_calendarMenu->setBackgroundColor(face);
 }
 
 void MainWindow::openSettings() {
-    m_configDlg->setThemeId(m_settings.themeId);
-    if (m_configDlg->exec() == QDialog::Accepted && m_configDlg->themeId() != m_settings.themeId)
-        applyTheme(m_configDlg->themeId());
+    if (m_configDlg->exec() == QDialog::Accepted && Theme::of(m_configDlg) != Theme::of(this))
+        Theme::set(*this, Theme::of(m_configDlg));
 }
 
 void MainWindow::showClockText() {
@@ -547,7 +515,6 @@ void MainWindow::openHelp() {
 
 void MainWindow::openAbout() {
     AboutDialog about(this);
-    about.setThemeId(m_settings.themeId);
     about.exec();
 }
 
@@ -556,7 +523,7 @@ void MainWindow::accept() {
 }
 
 void MainWindow::reject() {
-    if (askSkinYesNo(ExitQuestion, m_settings.themeId))
+    if (askSkinYesNo(ExitQuestion, this))
         done(QDialog::Rejected);
 }
 
@@ -571,7 +538,7 @@ bool MainWindow::finish(bool mayStay) {
     if (m_finished)
         return true;
     m_alarmPanel->commitAlarmEdits();
-    if (!saveDay() && mayStay && !askSkinYesNo(LeaveUnsavedQuestion, m_settings.themeId))
+    if (!saveDay() && mayStay && !askSkinYesNo(LeaveUnsavedQuestion, this))
         return false;
     m_finished = true;
     m_settings.sampleRate = m_configDlg->sampleRate();
@@ -583,17 +550,6 @@ bool MainWindow::finish(bool mayStay) {
     return true;
 }
 
-void MainWindow::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    SkinnedDialog::paintSkinFrame(painter, size());
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange)
-        refreshTitleColour();
-    QDialog::changeEvent(event);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_finished) {
         event->accept();
@@ -602,20 +558,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Every way of closing asks first; only Yes ends the window.
     event->ignore();
     reject();
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    SkinnedDialog::setRoundedRegion(*this);
 }
 
 } // namespace orendel

@@ -2,8 +2,8 @@
 
 #include "records/ConfigFile.h"
 #include "records/DayStore.h"
+#include "ui/SkinnedDialog.h"
 
-#include <QDialog>
 #include <QTimer>
 #include <QUrl>
 
@@ -25,8 +25,6 @@ class FormatBar;
 class IconMenu;
 class MacButton;
 class MonthCalendar;
-class SkinCaption;
-class SkinLabel;
 class RecorderPage;
 class TrayIcon;
 class PageBar;
@@ -34,10 +32,11 @@ class ShellOpener;
 
 // The main window: the month calendar that chooses the day, the clock, the
 // alarm panel, the diary page with its formatting bar and the sound page, in
-// a frameless 640x480 window with its own caption bar. It saves the day being
-// left and loads the day chosen, applies the theme to everything it holds,
-// keeps the tray icon and asks before it ends.
-class MainWindow : public QDialog {
+// a skinned 640x480 window whose caption has Minimize and Hide beside the
+// close button. It saves the day being left and loads the day chosen, shows
+// its theme in everything it holds and opens, keeps the tray icon and asks
+// before it ends.
+class MainWindow : public SkinnedDialog {
     Q_OBJECT
 
 public:
@@ -67,7 +66,7 @@ public:
 
     // `dayStore` ends in '/'; `loginPassword` stamps the day files.
     MainWindow(const QString& dayStore, const QByteArray& loginPassword, ShellOpener& shell,
-                 const QUrl& helpPage, bool trayAvailable, QWidget* parent = nullptr);
+               const QUrl& helpPage, bool trayAvailable, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The day selection flow: commit the alarm being edited, save the day
@@ -82,11 +81,9 @@ public:
     bool saveDay();
     void refreshDayMarks();
     void showPage(int page);
-    void applyTheme(int themeId);
     void openSettings();
     void runCommand(int command);
 
-    int themeId() const { return m_settings.themeId; }
     const Day& shownDay() const { return m_day; }
     MonthCalendar* calendar() const { return m_calendar; }
     DiaryEditor* editor() const { return m_editor; }
@@ -95,7 +92,6 @@ public:
     TrayIcon* tray() const { return m_tray; }
     IconMenu* trayMenu() const { return m_trayMenu; }
     SettingsDialog* settingsDialog() const { return m_configDlg; }
-    QWidget* clientArea() const { return m_client; }
 
     // Ends the window at once (Enter where no control takes it).
     void accept() override;
@@ -104,14 +100,11 @@ public:
     void done(int result) override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void applyTheme() override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildCaption();
+    void buildCaptionButtons();
     MacButton* addCaptionButton(int command, Icon icon, const QString& toolTip, int x);
     void buildCalendarRow();
     void buildClockGroup();
@@ -125,7 +118,6 @@ private:
     MacButton* addPictureButton(int command, Icon icon, const QString& toolTip, const QRect& rect);
 
     void showClockText();
-    void refreshTitleColour();
     void returnToShownDay();
     void showDiaryPage();
     void showAlarms();
@@ -146,10 +138,6 @@ private:
     QUrl m_helpPage;
     ConfigFile::Settings m_settings;
 
-    QWidget* m_client = nullptr;
-    SkinCaption* m_caption = nullptr;
-    SkinLabel* m_title = nullptr;
-    SkinLabel* m_captionIcon = nullptr;
     MonthCalendar* m_calendar = nullptr;
     QGroupBox* m_clockGroup = nullptr;
     QLabel* m_clockText = nullptr;

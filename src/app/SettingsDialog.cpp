@@ -1,9 +1,9 @@
 #include "SettingsDialog.h"
 
+#include "ui/GdiPainter.h"
 #include "ui/MacButton.h"
 #include "ui/MacRadioButton.h"
-#include "ui/GdiPainter.h"
-#include "ui/ThemePalette.h"
+#include "ui/Theme.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -56,11 +56,12 @@ void SettingsDialog::createThemeGroup(int w) {
     m_silver = new MacRadioButton(QStringLiteral("Silver Theme"), clientArea());
     m_silver->setGeometry(GdiPainter::gdiRect(80, 65, w - 80, 83));
     connect(m_silver, &MacRadioButton::clicked, this,
-            [this] { applyTheme(ThemePalette::Silver); });
+            [this] { Theme::set(*this, ThemePalette::Silver); });
 
     m_green = new MacRadioButton(QStringLiteral("Green Theme"), clientArea());
     m_green->setGeometry(GdiPainter::gdiRect(80, 95, w - 80, 113));
-    connect(m_green, &MacRadioButton::clicked, this, [this] { applyTheme(ThemePalette::Green); });
+    connect(m_green, &MacRadioButton::clicked, this,
+            [this] { Theme::set(*this, ThemePalette::Green); });
 }
 
 void SettingsDialog::createRecorderGroup(int w) {
@@ -99,9 +100,10 @@ void SettingsDialog::showEvent(QShowEvent* event) {
 }
 
 void SettingsDialog::showCurrentSettings() {
-    applyTheme(themeId());
-    m_silver->setCheck(themeId() == ThemePalette::Silver);
-    m_green->setCheck(themeId() == ThemePalette::Green);
+    Theme::clear(*this);
+    const int themeId = Theme::of(this);
+    m_silver->setCheck(themeId == ThemePalette::Silver);
+    m_green->setCheck(themeId == ThemePalette::Green);
 
     m_rates->setCurrentIndex(
         m_rates->findText(QString::number(m_sampleRate) + HzSuffix, Qt::MatchStartsWith));

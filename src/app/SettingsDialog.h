@@ -13,10 +13,10 @@ class MacRadioButton;
 // for its whole life; its sample rate and bits per sample are the program's
 // only copy of the recording format.
 //
-// Each opening: setThemeId() with the owner's theme, then exec(). After OK the
-// format members hold the chosen values and themeId() the chosen theme,
-// which the owner applies when it differs from its own. After Cancel the
-// format members are unchanged and the dialog's theme is to be ignored.
+// Each opening starts from the owner's theme. After OK the format members
+// hold the chosen values and the dialog's theme (Theme::of) is the chosen
+// one, which the owner takes over. After Cancel the format members are
+// unchanged and the dialog's theme is to be ignored.
 class SettingsDialog : public SkinnedDialog {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "GdiPainter.h"
 
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -21,10 +22,12 @@ constexpr double SecondTip = 0.8;
 
 } // namespace
 
+// The colours start as the system's, whatever the window around the clock
+// has made of its own palette.
 ClockFace::ClockFace(QWidget* parent, TimeSource now)
-    : QWidget(parent), m_handColor(palette().color(QPalette::Highlight)),
-      m_dialColor(palette().color(QPalette::Button)),
-      m_backgroundColor(palette().color(QPalette::Button)), m_now(std::move(now)) {
+    : QWidget(parent), m_handColor(QGuiApplication::palette().color(QPalette::Highlight)),
+      m_dialColor(QGuiApplication::palette().color(QPalette::Button)),
+      m_backgroundColor(QGuiApplication::palette().color(QPalette::Button)), m_now(std::move(now)) {
     connect(&m_timer, &QTimer::timeout, this, &ClockFace::tick);
     setRunning(true);
 }

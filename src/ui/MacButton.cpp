@@ -1,6 +1,7 @@
 #include "MacButton.h"
 
 #include "GdiPainter.h"
+#include "Theme.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -27,15 +28,9 @@ MacButton::MacButton(const QString& text, QWidget* parent) : QAbstractButton(par
     setText(text);
     setMouseTracking(true);
     setIconSize(QSize(IconSize, IconSize));
-    setTheme(m_themeId);
     m_toolTipTimer.setSingleShot(true);
     m_toolTipTimer.setInterval(ToolTipDelayMs);
     connect(&m_toolTipTimer, &QTimer::timeout, this, &MacButton::showToolTip);
-}
-
-void MacButton::setTheme(int themeId) {
-    m_themeId = themeId;
-    m_colors = ThemePalette::colors(themeId);
 }
 
 void MacButton::setState(State state, bool redraw) {
@@ -198,18 +193,20 @@ void MacButton::paintEvent(QPaintEvent*) {
     if (width() < MinRoundedWidth)
         m_corner = QSize(0, 0);
     const bool selected = isSelected();
+    const int themeId = Theme::of(this);
+    const ThemeColors colors = ThemePalette::colors(themeId);
     QPainter painter(this);
     GdiPainter dc(painter);
-    dc.fillRect(rect(), m_colors.face);
-    paintFace(painter, selected);
-    drawRing(dc);
-    drawCaption(dc, selected);
+    dc.fillRect(rect(), colors.face);
+    paintFace(painter, themeId, colors, selected);
+    drawRing(dc, colors);
+    drawCaption(dc, colors, selected);
 }
 
 // The face is drawn into a cache; a paint that only moves the ring reuses it
 // as long as nothing that shapes the face has changed.
-void MacButton::paintFace(QPainter& painter, bool selected) {
-    const FaceKey key{size(), m_corner, selected, m_flat, m_themeId, icon().cacheKey()};
+void MacButton::paintFace(QPainter& painter, int themeId, const ThemeColors& c, bool selected) {
+    const FaceKey key{size(), m_corner, selected, m_flat, themeId, icon().cacheKey()};
     if (m_redrawFace || key != m_faceKey || m_faceCache.isNull()) {
         const qreal ratio = devicePixelRatioF();
         m_faceCache = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -217,7 +214,7 @@ void MacButton::paintFace(QPainter& painter, bool selected) {
         m_faceCache.fill(Qt::transparent);
         QPainter facePainter(&m_faceCache);
         GdiPainter faceDc(facePainter);
-        drawFace(faceDc, selected);
+        drawFace(faceDc, c, selected);
         drawIcon(facePainter);
         m_faceKey = key;
     }
@@ -225,21 +222,19 @@ void MacButton::paintFace(QPainter& painter, bool selected) {
     painter.drawImage(0, 0, m_faceCache);
 }
 
-void MacButton::drawFace(GdiPainter& dc, bool selected) const {
+void MacButton::drawFace(GdiPainter& dc, const ThemeColors& c, bool selected) const {
     if (m_flat) {
-        dc.roundRect(rect(), m_corner, m_colors.faceLight,
-                     selected ? m_colors.faceShade : m_colors.face);
+        dc.roundRect(rect(), m_corner, c.faceLight, selected ? c.faceShade : c.face);
         return;
     }
     if (selected)
-        drawSunkenFace(dc);
+        drawSunkenFace(dc, c);
     else
-        drawRaisedFace(dc);
-    drawFaceCorners(dc);
+        drawRaisedFace(dc, c);
+    drawFaceCorners(dc, c);
 }
 
-void MacButton::drawRaisedFace(GdiPainter& dc) const {
-    const ThemeColors& c = m_colors;
+void MacButton::drawRaisedFace(GdiPainter& dc, const ThemeColors& c) const {
     const int r = width();
     const int b = height();
     dc.roundRect(rect(), m_corner, c.frame, c.face);
@@ -253,8 +248,7 @@ void MacButton::drawRaisedFace(GdiPainter& dc) const {
         dc.setPixel(p.x(), p.y(), c.faceShade);
 }
 
-void MacButton::drawSunkenFace(GdiPainter& dc) const {
-    const ThemeColors& c = m_colors;
+void MacButton::drawSunkenFace(GdiPainter& dc, const ThemeColors& c) const {
     const int r = width();
     const int b = height();
     dc.roundRect(rect(), m_corner, c.frame, c.faceShade);
@@ -268,13 +262,13 @@ void MacButton::drawSunkenFace(GdiPainter& dc) const {
     dc.setPixel(1, b - 3, c.shadow);
 }
 
-void MacButton::drawFaceCorners(GdiPainter& dc) const {
+void MacButton::drawFaceCorners(GdiPainter& dc, const ThemeColors& c) const {
     const int r = width();
     const int b = height();
     for (const QPoint p :
          {QPoint(0, 2), QPoint(2, 0), QPoint(r - 3, 0), QPoint(r - 1, 2), QPoint(r - 1, b - 3),
           QPoint(r - 3, b - 1), QPoint(2, b - 1), QPoint(0, b - 3)})
-        dc.setPixel(p.x(), p.y(), m_colors.edgeShade);
+        dc.setPixel(p.x(), p.y(), c.edgeShade);
 }
 
 void MacButton::drawIcon(QPainter& painter) const {
@@ -284,13 +278,12 @@ void MacButton::drawIcon(QPainter& painter) const {
     painter.drawPixmap(target, icon().pixmap(target.size()));
 }
 
-void MacButton::drawRing(GdiPainter& dc) const {
+void MacButton::drawRing(GdiPainter& dc, const ThemeColors& c) const {
     const bool lit = m_state == Hot || m_state == Down;
-    dc.roundRect(rect().adjusted(1, 1, -1, -1), m_corner, lit ? HotRing : m_colors.shadow,
-                 std::nullopt);
+    dc.roundRect(rect().adjusted(1, 1, -1, -1), m_corner, lit ? HotRing : c.shadow, std::nullopt);
 }
 
-void MacButton::drawCaption(GdiPainter& dc, bool selected) const {
+void MacButton::drawCaption(GdiPainter& dc, const ThemeColors& c, bool selected) const {
     if (text().isEmpty())
         return;
     using Option = GdiPainter::TextOption;
@@ -304,7 +297,7 @@ void MacButton::drawCaption(GdiPainter& dc, bool selected) const {
     if (!isEnabled())
         drawEmbossedText(dc, text(), textRect, format);
     else
-        dc.drawText(textRect, text(), format, selected ? m_colors.pressedText : DefaultText);
+        dc.drawText(textRect, text(), format, selected ? c.pressedText : DefaultText);
 }
 
 } // namespace orendel

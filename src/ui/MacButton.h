@@ -10,7 +10,7 @@ namespace orendel {
 
 class GdiPainter;
 
-// The program's push button: a rounded, shaded face in the colours of a theme,
+// The program's push button: a rounded, shaded face in the colours of its theme,
 // an orange ring while the pointer is over it or it is down, an optional 16x16
 // icon left of the text, a tooltip and three click modes. clicked() is the
 // click notification: it comes when the left button is released over the
@@ -27,11 +27,6 @@ public:
 
     explicit MacButton(QWidget* parent = nullptr);
     explicit MacButton(const QString& text, QWidget* parent = nullptr);
-
-    // Takes the colours of the theme's palette row; the caller repaints.
-    void setTheme(int themeId);
-    int theme() const { return m_themeId; }
-    const ThemeColors& themeColors() const { return m_colors; }
 
     void setMode(Mode mode) { m_mode = mode; }
     Mode mode() const { return m_mode; }
@@ -86,17 +81,15 @@ private:
     void trackingEnded(QPoint pos);
     void showToolTip();
 
-    void paintFace(QPainter& painter, bool selected);
-    void drawFace(GdiPainter& dc, bool selected) const;
-    void drawRaisedFace(GdiPainter& dc) const;
-    void drawSunkenFace(GdiPainter& dc) const;
-    void drawFaceCorners(GdiPainter& dc) const;
+    void paintFace(QPainter& painter, int themeId, const ThemeColors& c, bool selected);
+    void drawFace(GdiPainter& dc, const ThemeColors& c, bool selected) const;
+    void drawRaisedFace(GdiPainter& dc, const ThemeColors& c) const;
+    void drawSunkenFace(GdiPainter& dc, const ThemeColors& c) const;
+    void drawFaceCorners(GdiPainter& dc, const ThemeColors& c) const;
     void drawIcon(QPainter& painter) const;
-    void drawRing(GdiPainter& dc) const;
-    void drawCaption(GdiPainter& dc, bool selected) const;
+    void drawRing(GdiPainter& dc, const ThemeColors& c) const;
+    void drawCaption(GdiPainter& dc, const ThemeColors& c, bool selected) const;
 
-    int m_themeId = ThemePalette::Silver;
-    ThemeColors m_colors;
     State m_state = Normal;
     // False when the next paint may keep the face and only redraw the ring,
     // icon and text (the pointer entering or leaving); every paint sets it again.

@@ -24,7 +24,7 @@ void MacCheckBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     GdiPainter dc(painter);
     eraseBackground(painter);
-    const ThemeColors& c = themeColors();
+    const ThemeColors c = themeColors();
     const QRect box = boxRect();
     dc.frameRect(box, isEnabled() ? c.frame : c.shadow);
     const QRect inner = box.adjusted(1, 1, -1, -1);
@@ -41,7 +41,7 @@ void MacCheckBox::paintEvent(QPaintEvent*) {
 // Light at the top and left, shade at the bottom and right (the other way
 // round while pressed); the two corners where they meet are plain Face.
 void MacCheckBox::drawBevel(GdiPainter& dc, const QRect& inner) const {
-    const ThemeColors& c = themeColors();
+    const ThemeColors c = themeColors();
     const QColor& topLeft = isPressed() ? c.faceShade : c.highlight;
     const QColor& bottomRight = isPressed() ? c.highlight : c.faceShade;
     const int x = inner.left();
@@ -57,7 +57,7 @@ void MacCheckBox::drawBevel(GdiPainter& dc, const QRect& inner) const {
 }
 
 void MacCheckBox::drawTick(GdiPainter& dc, QPoint origin) const {
-    const ThemeColors& c = themeColors();
+    const ThemeColors c = themeColors();
     const QColor& pen = isEnabled() ? c.frame : c.shadow;
     const int x = origin.x();
     const int y = origin.y();
@@ -66,7 +66,7 @@ void MacCheckBox::drawTick(GdiPainter& dc, QPoint origin) const {
 }
 
 void MacCheckBox::drawTickShading(GdiPainter& dc, QPoint origin) const {
-    const ThemeColors& c = themeColors();
+    const ThemeColors c = themeColors();
     const int x = origin.x();
     const int y = origin.y();
     dc.polyline({{x + 4, y + 8}, {x + 9, y + 3}, {x + 9, y + 5}}, c.shadow);

@@ -1,6 +1,7 @@
 #include "MacCheckControl.h"
 
 #include "GdiPainter.h"
+#include "Theme.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,12 +20,10 @@ constexpr int MarkOverhang = 2;
 MacCheckControl::MacCheckControl(const QString& text, QWidget* parent)
     : QWidget(parent), m_text(text) {
     setFocusPolicy(Qt::StrongFocus);
-    setTheme(m_themeId);
 }
 
-void MacCheckControl::setTheme(int themeId) {
-    m_themeId = themeId;
-    m_colors = ThemePalette::colors(themeId);
+ThemeColors MacCheckControl::themeColors() const {
+    return Theme::colorsOf(this);
 }
 
 void MacCheckControl::setCheck(bool checked) {
@@ -59,11 +58,11 @@ QRect MacCheckControl::textRect() const {
 }
 
 QColor MacCheckControl::textColor() const {
-    return isEnabled() ? DefaultText : m_colors.disabledText;
+    return isEnabled() ? DefaultText : themeColors().disabledText;
 }
 
 void MacCheckControl::eraseBackground(QPainter& painter) const {
-    painter.fillRect(rect(), m_colors.face);
+    painter.fillRect(rect(), themeColors().face);
 }
 
 void MacCheckControl::setPressed(bool pressed) {

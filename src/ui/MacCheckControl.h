@@ -7,18 +7,14 @@
 namespace orendel {
 
 // What the Mac-style check box and radio button share: a 12x12 mark box at
-// the left edge (or the right edge with left text), the text beside it, the
-// theme colours and the pressed and checked flags. clicked() is the click
+// the left edge (or the right edge with left text), the text beside it in the
+// colours of its theme, and the pressed and checked flags. clicked() is the click
 // notification: it comes when a left-button press on the control ends, also
 // when the button is let go away from it; the keyboard never sends it.
 class MacCheckControl : public QWidget {
     Q_OBJECT
 public:
     static constexpr int BoxSize = 12;
-
-    void setTheme(int themeId);
-    int theme() const { return m_themeId; }
-    const ThemeColors& themeColors() const { return m_colors; }
 
     // Repaints the box when the check changes; sends no notification.
     void setCheck(bool checked);
@@ -44,6 +40,7 @@ protected:
     // A release over the control after a press on it.
     virtual void clickedInside() = 0;
 
+    ThemeColors themeColors() const;
     QRect boxRect() const;
     QRect textRect() const;
     QColor textColor() const;
@@ -61,8 +58,6 @@ private:
     void setPressed(bool pressed);
     void updateBox();
 
-    int m_themeId = ThemePalette::Silver;
-    ThemeColors m_colors;
     QString m_text;
     bool m_leftText = false;
     bool m_flat = false;

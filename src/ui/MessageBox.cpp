@@ -1,8 +1,9 @@
 #include "MessageBox.h"
 
 #include "MacButton.h"
-#include "SkinLabel.h"
 #include "ResourceIcon.h"
+#include "SkinLabel.h"
+#include "Theme.h"
 #include "core/AppIdentifier.h"
 
 #include <QFontMetricsF>
@@ -42,11 +43,11 @@ std::optional<bool> takeScriptedAnswer(const QString& text) {
     return script.answers.takeFirst();
 }
 
-bool runBox(const QString& text, MessageBox::Kind kind, int themeId) {
+bool runBox(const QString& text, MessageBox::Kind kind, const QWidget* owner) {
     if (const std::optional<bool> answer = takeScriptedAnswer(text))
         return *answer;
     MessageBox box;
-    box.setThemeId(themeId);
+    Theme::set(box, Theme::of(owner));
     return box.run(text, kind) == QDialog::Accepted;
 }
 
@@ -80,8 +81,6 @@ void MessageBox::onInitDialog() {
 
     m_button1 = new MacButton(QStringLiteral("&OK"), clientArea());
     m_button2 = new MacButton(QStringLiteral("&No"), clientArea());
-    for (MacButton* button : {m_button1, m_button2})
-        button->setTheme(themeId());
     connect(m_button1, &MacButton::clicked, this, &QDialog::accept);
     connect(m_button2, &MacButton::clicked, this, &QDialog::reject);
     placeButtons(width(), textRect.height() + 80);
@@ -130,12 +129,12 @@ QStringList MessageBox::answeredTexts() {
     return scripted().texts;
 }
 
-void showSkinMessage(const QString& text, int themeId) {
-    runBox(text, MessageBox::Message, themeId);
+void showSkinMessage(const QString& text, const QWidget* owner) {
+    runBox(text, MessageBox::Message, owner);
 }
 
-bool askSkinYesNo(const QString& text, int themeId) {
-    return runBox(text, MessageBox::YesNo, themeId);
+bool askSkinYesNo(const QString& text, const QWidget* owner) {
+    return runBox(text, MessageBox::YesNo, owner);
 }
 
 void showMessage(const QString& text, QWidget* owner) {

@@ -52,11 +52,13 @@ private:
     int m_answerIndex = -1;
 };
 
-// A message with an "&OK" button, in the colours of the theme.
-void showSkinMessage(const QString& text, int themeId);
-// A yes/no question; true for "&Yes" (or Enter), false for "&No", the close
-// button and Escape.
-bool askSkinYesNo(const QString& text, int themeId);
+// A message with an "&OK" button in the theme of `owner`. The box is a window
+// of its own, not tied to the owner's place or visibility; without an owner
+// (null) it is Silver.
+void showSkinMessage(const QString& text, const QWidget* owner);
+// A yes/no question, shown as showSkinMessage shows a message; true for
+// "&Yes" (or Enter), false for "&No", the close button and Escape.
+bool askSkinYesNo(const QString& text, const QWidget* owner);
 // The system's plain message box with the application icon, the caption
 // AppIdentifier and one OK button; `owner` may be null.
 void showMessage(const QString& text, QWidget* owner);

@@ -1,19 +1,19 @@
 #include "PageBar.h"
 
 #include "MacButton.h"
+#include "Theme.h"
+
+#include <QPainter>
 
 namespace orendel {
 
-PageBar::PageBar(const QColor& background, QWidget* parent)
-    : QWidget(parent), m_buttons(this) {
+PageBar::PageBar(QWidget* parent) : QWidget(parent), m_buttons(this) {
     m_buttons.setExclusive(false);
-    setAutoFillBackground(true);
-    setBackground(background);
     connect(&m_buttons, &QButtonGroup::idClicked, this, &PageBar::onButtonClicked);
 }
 
 bool PageBar::build(const QStringList& texts, const QList<int>& ids, int rows, int columns,
-                         const QFont& font) {
+                    const QFont& font) {
     if (texts.size() != ids.size() || rows <= 0 || columns <= 0 ||
         qint64{rows} * columns < texts.size())
         return false;
@@ -39,7 +39,7 @@ void PageBar::select(int id) {
     for (QAbstractButton* button : m_buttons.buttons()) {
         const bool chosen = m_buttons.id(button) == id;
         static_cast<MacButton*>(button)->setState(chosen ? MacButton::Down : MacButton::Normal,
-                                                   true);
+                                                  true);
     }
 }
 
@@ -55,18 +55,10 @@ MacButton* PageBar::findButton(int id) const {
     return static_cast<MacButton*>(m_buttons.button(id));
 }
 
-void PageBar::setTheme(const QColor& background, int themeId) {
-    for (QAbstractButton* button : m_buttons.buttons()) {
-        static_cast<MacButton*>(button)->setTheme(themeId);
-        button->update();
-    }
-    setBackground(background);
-}
-
-void PageBar::setBackground(const QColor& background) {
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, background);
-    setPalette(colors);
+// The theme's Face fills what the buttons leave.
+void PageBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::colorsOf(this).face);
 }
 
 // The clicked button stays down by its latch mode; the others come up.

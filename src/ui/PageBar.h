@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QButtonGroup>
-#include <QColor>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -11,13 +10,13 @@ namespace orendel {
 class MacButton;
 
 // The page bar: a grid of flat latch buttons of which exactly one is down,
-// like a row of tabs. A click on a button that is up brings it down, lifts
-// the others and reports the button's id.
+// like a row of tabs, on the Face of its window's theme. A click on a button
+// that is up brings it down, lifts the others and reports the button's id.
 class PageBar : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PageBar(const QColor& background, QWidget* parent = nullptr);
+    explicit PageBar(QWidget* parent = nullptr);
 
     // Fills the grid row by row, one button per text, neighbours sharing
     // their border line. Refuses (returns false, creates nothing) lists of
@@ -29,13 +28,14 @@ public:
     // The id of the first button that is down, 0 if none.
     int selected() const;
     MacButton* findButton(int id) const;
-    void setTheme(const QColor& background, int themeId);
 
 signals:
     void buttonClicked(int id);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    void setBackground(const QColor& background);
     void onButtonClicked(int id);
 
     QButtonGroup m_buttons; // the buttons with their ids, in creation order

@@ -1,6 +1,6 @@
 #include "SkinCaption.h"
 
-#include "ThemePalette.h"
+#include "Theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,6 +33,7 @@ constexpr int DragBandHeight = SkinCaption::Height - 1;
 
 SkinCaption::SkinCaption(QWidget* parent) : QWidget(parent) {
     setGeometry(0, 0, Width, Height);
+    followTheme();
 }
 
 const SkinCaption::Gradient* SkinCaption::gradientOf(int themeId) {
@@ -43,11 +44,17 @@ const SkinCaption::Gradient* SkinCaption::gradientOf(int themeId) {
     return nullptr;
 }
 
-void SkinCaption::showGradientOf(int themeId) {
-    if (const Gradient* gradient = gradientOf(themeId)) {
+void SkinCaption::followTheme() {
+    if (const Gradient* gradient = gradientOf(Theme::of(this))) {
         m_gradient = gradient;
         update();
     }
+}
+
+bool SkinCaption::event(QEvent* event) {
+    if (Theme::affects(event))
+        followTheme();
+    return QWidget::event(event);
 }
 
 void SkinCaption::paintEvent(QPaintEvent*) {

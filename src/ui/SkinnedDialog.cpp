@@ -1,12 +1,11 @@
 #include "SkinnedDialog.h"
 
+#include "GdiPainter.h"
 #include "MacButton.h"
-#include "MacCheckControl.h"
+#include "ResourceIcon.h"
 #include "SkinCaption.h"
 #include "SkinLabel.h"
-#include "GdiPainter.h"
-#include "ResourceIcon.h"
-#include "ThemePalette.h"
+#include "Theme.h"
 #include "core/FileUtils.h"
 
 #include <QBitmap>
@@ -23,6 +22,8 @@ namespace {
 const QColor FrameDark(100, 100, 100);
 const QColor FrameLight(200, 200, 200);
 const QColor InactiveTitle(100, 100, 100);
+const QColor Theme6Title(240, 240, 255);
+constexpr int DialogTitleTop = 4;
 // The empty dialog template: 187 x 94 dialog units of the System font.
 constexpr QSize TemplateSize(374, 188);
 
@@ -34,27 +35,47 @@ QFont tahoma(int pixelSize, QFont::Weight weight) {
     return font;
 }
 
+// The caption title's colour: the theme's while the window is active, grey
+// otherwise.
+QColor titleColor(int themeId, bool active) {
+    if (!active)
+        return InactiveTitle;
+    return themeId == 6 ? Theme6Title : QColor(0, 0, 0);
+}
+
 } // namespace
 
-SkinnedDialog::SkinnedDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_themeId(ThemePalette::Silver),
+SkinnedDialog::SkinnedDialog(QWidget* parent, Kind kind)
+    : QDialog(parent, (kind == Kind::PopUp ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint),
       m_smallIcon(resourceIconPixmap(Icon::App, 16)), m_normalFont(tahoma(12, QFont::Normal)),
-      m_boldFont(tahoma(13, QFont::DemiBold)), m_client(new QWidget(this)) {
-    setFont(m_normalFont);
+      m_boldFont(tahoma(13, QFont::DemiBold)), m_titleFont(m_boldFont), m_titleTop(DialogTitleTop),
+      m_client(new QWidget(this)) {
+    if (kind == Kind::PopUp)
+        setFont(m_normalFont);
     applyFace();
     resize(TemplateSize);
 }
 
 QColor SkinnedDialog::faceColor() const {
-    return ThemePalette::colors(m_themeId).face;
+    return Theme::colorsOf(this).face;
 }
 
 void SkinnedDialog::setVisible(bool visible) {
-    if (visible && !m_initialised) {
-        m_initialised = true;
-        onInitDialog();
-    }
+    if (visible)
+        initialise();
     QDialog::setVisible(visible);
+}
+
+void SkinnedDialog::initialise() {
+    if (m_initialised)
+        return;
+    m_initialised = true;
+    onInitDialog();
+}
+
+void SkinnedDialog::setTitleFont(const QFont& font, int top) {
+    m_titleFont = font;
+    m_titleTop = top;
 }
 
 void SkinnedDialog::onInitDialog() {
@@ -68,43 +89,39 @@ void SkinnedDialog::onInitDialog() {
 // The strip with the icon and the title, which leaves room for the close
 // button; mouse presses on the title and icon reach the strip.
 void SkinnedDialog::createCaption(int right) {
-    m_caption = new SkinCaption(m_client);
-    m_caption->showGradientOf(m_themeId);
+    auto* caption = new SkinCaption(m_client);
 
-    m_title = new SkinLabel(windowTitle(), m_caption);
+    m_title = new SkinLabel(windowTitle(), caption);
     m_title->setObjectName(QStringLiteral("skinTitle"));
-    m_title->setGeometry(GdiPainter::gdiRect(25, 4, right - 80, 21));
-    m_title->setFont(m_boldFont);
+    m_title->setGeometry(GdiPainter::gdiRect(25, m_titleTop, right - 80, 21));
+    m_title->setFont(m_titleFont);
     m_title->setTransparent(true);
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    auto* captionIcon = new SkinLabel(QString(), m_caption);
+    auto* captionIcon = new SkinLabel(QString(), caption);
     captionIcon->setGeometry(GdiPainter::gdiRect(4, 4, 20, 20));
     captionIcon->setIcon(m_smallIcon, 16, 16);
     captionIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void SkinnedDialog::createCloseButton(int right) {
-    auto* closeButton = new MacButton(m_client);
-    closeButton->setGeometry(GdiPainter::gdiRect(right - 21, 3, right - 3, 21));
-    closeButton->setTheme(m_themeId);
-    closeButton->setIcon(resourceIcon(Icon::Close));
+    m_closeButton = new MacButton(m_client);
+    m_closeButton->setGeometry(GdiPainter::gdiRect(right - 21, 3, right - 3, 21));
+    m_closeButton->setIcon(resourceIcon(Icon::Close));
     // The caption's button is not part of the dialog's tab order.
-    closeButton->setFocusPolicy(Qt::NoFocus);
-    connect(closeButton, &MacButton::clicked, this, &QDialog::reject);
+    m_closeButton->setFocusPolicy(Qt::NoFocus);
+    connect(m_closeButton, &MacButton::clicked, this, &QDialog::reject);
 }
 
-void SkinnedDialog::applyTheme(int themeId) {
-    m_themeId = themeId;
+bool SkinnedDialog::event(QEvent* event) {
+    if (Theme::affects(event))
+        applyTheme();
+    return QDialog::event(event);
+}
+
+void SkinnedDialog::applyTheme() {
     applyFace();
-    for (MacButton* button : findChildren<MacButton*>())
-        button->setTheme(themeId);
-    for (MacCheckControl* control : findChildren<MacCheckControl*>())
-        control->setTheme(themeId);
     refreshTitle();
-    if (m_caption)
-        m_caption->showGradientOf(themeId);
-    update();
 }
 
 // Face behind the dialog, its labels, buttons and lists; edit controls paint
@@ -116,16 +133,10 @@ void SkinnedDialog::applyFace() {
     setPalette(palette);
 }
 
-QColor SkinnedDialog::titleColor(int themeId, bool active) {
-    if (!active)
-        return InactiveTitle;
-    return themeId == 6 ? QColor(240, 240, 255) : QColor(0, 0, 0);
-}
-
 void SkinnedDialog::refreshTitle() {
     if (!m_title)
         return;
-    m_title->setColors(titleColor(m_themeId, isActiveWindow()), QColor(0, 0, 0));
+    m_title->setColors(titleColor(Theme::of(this), isActiveWindow()), QColor(0, 0, 0));
     m_title->setText(windowTitle());
 }
 

@@ -1,9 +1,10 @@
 #include "WaitDialog.h"
 
+#include "GdiPainter.h"
 #include "MacButton.h"
 #include "ProgressBar.h"
 #include "SkinLabel.h"
-#include "GdiPainter.h"
+#include "Theme.h"
 
 #include <QPointer>
 
@@ -59,13 +60,13 @@ void WaitDialog::showProgress() {
         reject();
 }
 
-void startWaitWindow(QWidget* owner, const QString& message, int maximum, int themeId) {
+void startWaitWindow(const QWidget* owner, const QString& message, int maximum) {
     stopWaitWindow();
     sharedProgress = 0;
     openWindow = new WaitDialog(message, maximum, sharedProgress);
     if (owner)
         openWindow->setScreen(owner->screen());
-    openWindow->setThemeId(themeId);
+    Theme::set(*openWindow, Theme::of(owner));
     openWindow->show();
 }
 

@@ -35,8 +35,9 @@ private:
 
 // One wait window at a time. startWaitWindow and stopWaitWindow belong to the
 // user-interface thread; setWaitProgress may be called from any thread.
-// The window is centred on the owner's screen; `owner` may be null.
-void startWaitWindow(QWidget* owner, const QString& message, int maximum, int themeId);
+// The window is centred on the owner's screen and shows the owner's theme;
+// `owner` may be null.
+void startWaitWindow(const QWidget* owner, const QString& message, int maximum);
 void setWaitProgress(int value);
 // Closes the window at once.
 void stopWaitWindow();

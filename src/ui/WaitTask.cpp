@@ -11,12 +11,12 @@
 
 namespace orendel {
 
-WaitTask::WaitTask(QWidget& owner, const QString& message, int maximum, int themeId)
-    : m_owner(owner), m_message(message), m_maximum(maximum), m_themeId(themeId) {}
+WaitTask::WaitTask(QWidget& owner, const QString& message, int maximum)
+    : m_owner(owner), m_message(message), m_maximum(maximum) {}
 
 bool WaitTask::run(const Job& job) {
     m_cancelled = false;
-    startWaitWindow(&m_owner, m_message, m_maximum, m_themeId);
+    startWaitWindow(&m_owner, m_message, m_maximum);
     QEventLoop loop;
     QCoreApplication::instance()->installEventFilter(this);
     std::thread worker([&] {

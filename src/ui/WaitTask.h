@@ -23,7 +23,8 @@ public:
     // soon after `cancelled` becomes true.
     using Job = std::function<void(const std::atomic<bool>& cancelled)>;
 
-    WaitTask(QWidget& owner, const QString& message, int maximum, int themeId);
+    // The wait window shows the theme of `owner`.
+    WaitTask(QWidget& owner, const QString& message, int maximum);
 
     void setCancellable(bool cancellable) { m_cancellable = cancellable; }
     // Shows the wait window, runs the job to its end and closes the window.
@@ -37,7 +38,6 @@ private:
     QWidget& m_owner;
     QString m_message;
     int m_maximum;
-    int m_themeId;
     bool m_cancellable = false;
     std::atomic<bool> m_cancelled{false};
 };

@@ -288,16 +288,4 @@ TEST_F(AlarmPanelTest, RemovingOneOfSeveralLeavesNoSelection) {
     expectEmptyFields();
 }
 
-TEST_F(AlarmPanelTest, ThemeReachesEveryButtonAndCheckBox) {
-    panel.setTheme(7);
-    const QList<MacButton*> buttons = panel.findChildren<MacButton*>();
-    const QList<MacCheckBox*> boxes = panel.findChildren<MacCheckBox*>();
-    ASSERT_EQ(buttons.size(), 4);
-    ASSERT_EQ(boxes.size(), 2);
-    for (const MacButton* button : buttons)
-        EXPECT_EQ(button->theme(), 7) << button->objectName().toStdString();
-    for (const MacCheckBox* box : boxes)
-        EXPECT_EQ(box->theme(), 7) << box->objectName().toStdString();
-}
-
 } // namespace orendel

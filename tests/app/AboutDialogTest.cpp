@@ -2,16 +2,19 @@
 
 #include "ui/MacButton.h"
 #include "ui/SkinLabel.h"
+#include "ui/Theme.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace orendel {
 
-TEST(AboutDialog, ShowsNameVersionIconAndACloseButton) {
-    AboutDialog dialog;
-    dialog.setThemeId(7);
+TEST(AboutDialog, ShowsNameVersionIconAndACloseButtonInItsOwnersTheme) {
+    QWidget owner;
+    Theme::set(owner, ThemePalette::Green);
+    AboutDialog dialog(&owner);
     dialog.show();
     EXPECT_EQ(dialog.size(), QSize(280, 145));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Orendal - About..."));
@@ -37,7 +40,9 @@ TEST(AboutDialog, ShowsNameVersionIconAndACloseButton) {
     }
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->geometry(), QRect(190, 108, 70, 22));
-    EXPECT_EQ(close->theme(), 7);
+    // The face of the button, clear of its bevel and its text.
+    EXPECT_EQ(close->grab().toImage().pixelColor(5, 5),
+              ThemePalette::colors(ThemePalette::Green).face);
 
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());

@@ -1,23 +1,32 @@
 #include "app/MainWindow.h"
 
-#include "app/SettingsDialog.h"
-#include "app/MonthCalendar.h"
-#include "app/TrayIcon.h"
 #include "alarms/widgets/AlarmPanel.h"
+#include "app/MonthCalendar.h"
+#include "app/SettingsDialog.h"
+#include "app/TrayIcon.h"
 #include "editor/widgets/DiaryEditor.h"
 #include "platform/ShellOpener.h"
 #include "records/ConfigFile.h"
 #include "records/DayFile.h"
 #include "records/DayKey.h"
 #include "records/DayStore.h"
+#include "ui/ClockFace.h"
+#include "ui/IconMenu.h"
 #include "ui/MacButton.h"
+#include "ui/MacRadioButton.h"
 #include "ui/MessageBox.h"
+#include "ui/Theme.h"
 
 #include "TempDir.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -41,9 +50,8 @@ protected:
     MainWindowTest() : store(dir.path() + QLatin1Char('/')) {}
 
     std::unique_ptr<MainWindow> open(bool trayAvailable = false) {
-        auto window = std::make_unique<MainWindow>(store, Password, shell,
-                                                     QUrl(QStringLiteral("file:///help/ox.html")),
-                                                     trayAvailable);
+        auto window = std::make_unique<MainWindow>(
+            store, Password, shell, QUrl(QStringLiteral("file:///help/ox.html")), trayAvailable);
         return window;
     }
 
@@ -51,9 +59,7 @@ protected:
         return dayFilePath(store, makeDayKey(day.year(), day.month(), day.day()), DiaryExtension);
     }
 
-    static void select(MainWindow& window, QDate day) {
-        window.calendar()->setSelectedDate(day);
-    }
+    static void select(MainWindow& window, QDate day) { window.calendar()->setSelectedDate(day); }
 
     static void type(MainWindow& window, const QString& text) {
         window.editor()->setFocus();
@@ -62,6 +68,21 @@ protected:
 
     static bool isBold(MainWindow& window, QDate day) {
         return window.calendar()->dateTextFormat(day).fontWeight() == QFont::Bold;
+    }
+
+    // The shown window without what changes with the time (the clock group
+    // and the alarm time, which starts at the current time), inactive.
+    static QImage stillImage(MainWindow& window) {
+        for (QGroupBox* group : window.findChildren<QGroupBox*>()) {
+            if (group->title() == QStringLiteral("Clock"))
+                group->hide();
+        }
+        window.alarmPanel()->findChild<QTimeEdit*>()->hide();
+        window.show();
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        return window.grab().toImage();
     }
 
     TempDir dir;
@@ -151,12 +172,13 @@ TEST_F(MainWindowTest, ExitQuestionDecidesAndClosingSavesEverything) {
     auto window = open();
     select(*window, first);
     type(*window, QStringLiteral("Last words"));
-    window->applyTheme(7);
+    Theme::set(*window, ThemePalette::Green);
 
     MessageBox::setNextAnswers({false});
     window->reject();
-    EXPECT_EQ(MessageBox::answeredTexts(),
-              QStringList{QStringLiteral("Do you want to exit Orendel? The Alarm will be stoped.")});
+    EXPECT_EQ(
+        MessageBox::answeredTexts(),
+        QStringList{QStringLiteral("Do you want to exit Orendel? The Alarm will be stoped.")});
     EXPECT_FALSE(QFileInfo::exists(diaryPath(first)));
     EXPECT_FALSE(QFileInfo::exists(ConfigFile::path(store)));
 
@@ -185,22 +207,66 @@ TEST_F(MainWindowTest, ClosingCommitsTheAlarmBeingEdited) {
     EXPECT_TRUE(reread.alarms.content.value(keys.first())->endsWith(QStringLiteral("\r\nDentist")));
 }
 
-TEST_F(MainWindowTest, ThemeReachesEveryButtonAndTheSettingsAreRead) {
+TEST_F(MainWindowTest, TheSettingsAreReadAndTheirThemeShown) {
     ConfigFile::Settings settings;
-    settings.themeId = 7;
+    settings.themeId = ThemePalette::Green;
     settings.sampleRate = 22050;
     settings.bitsPerSample = 16;
     ASSERT_TRUE(ConfigFile::writeAll(store, settings));
     auto window = open();
-    EXPECT_EQ(window->themeId(), 7);
+    EXPECT_EQ(Theme::of(window.get()), ThemePalette::Green);
     EXPECT_EQ(window->settingsDialog()->sampleRate(), 22050);
     EXPECT_EQ(window->settingsDialog()->bitsPerSample(), 16);
-    for (MacButton* button : window->findChildren<MacButton*>())
-        EXPECT_EQ(button->theme(), 7);
+}
 
-    window->applyTheme(5);
-    for (MacButton* button : window->findChildren<MacButton*>())
-        EXPECT_EQ(button->theme(), 5);
+// A theme taken on later reaches the caption, every control, the clock and the
+// menus just as the theme the window starts with does.
+TEST_F(MainWindowTest, AThemeTakenOnLaterLooksLikeTheSameThemeFromTheStart) {
+    auto switched = open();
+    const QImage silver = stillImage(*switched);
+    Theme::set(*switched, ThemePalette::Green);
+
+    ConfigFile::Settings settings;
+    settings.themeId = ThemePalette::Green;
+    ASSERT_TRUE(ConfigFile::writeAll(store, settings));
+    auto green = open();
+    const QImage fromStart = stillImage(*green);
+    EXPECT_NE(fromStart, silver);
+    EXPECT_EQ(stillImage(*switched), fromStart);
+    // The first row of the Green caption strip, right of the caption icon.
+    EXPECT_EQ(fromStart.pixelColor(SkinnedDialog::FrameWidth + 22, SkinnedDialog::FrameWidth),
+              QColor(177, 192, 136));
+
+    const QColor greenFace = ThemePalette::colors(ThemePalette::Green).face;
+    EXPECT_EQ(switched->trayMenu()->backgroundColor(), greenFace);
+    EXPECT_EQ(switched->editor()->contextMenu()->backgroundColor(), greenFace);
+    // The corner of the clock face lies outside its dial.
+    EXPECT_EQ(switched->findChild<ClockFace*>()->grab().toImage().pixelColor(0, 0), greenFace);
+}
+
+TEST_F(MainWindowTest, SettingsOkBringsTheChosenThemeAndCancelKeepsTheOld) {
+    auto window = open();
+    struct Choice {
+        const char* radio;
+        const char* button;
+        int theme;
+    };
+    for (const Choice& choice : {Choice{"Green Theme", "&Cancel", ThemePalette::Silver},
+                                 Choice{"Green Theme", "&OK", ThemePalette::Green}}) {
+        QTimer::singleShot(0, [&window, choice] {
+            SettingsDialog* dialog = window->settingsDialog();
+            for (MacRadioButton* radio : dialog->findChildren<MacRadioButton*>()) {
+                if (radio->text() == QLatin1String(choice.radio))
+                    QTest::mouseClick(radio, Qt::LeftButton);
+            }
+            for (MacButton* button : dialog->findChildren<MacButton*>()) {
+                if (button->text() == QLatin1String(choice.button))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        window->openSettings();
+        EXPECT_EQ(Theme::of(window.get()), choice.theme) << choice.button;
+    }
 }
 
 TEST_F(MainWindowTest, PageSwitchShowsOnePageAndSavesTheDay) {
@@ -219,7 +285,8 @@ TEST_F(MainWindowTest, PageSwitchShowsOnePageAndSavesTheDay) {
 TEST_F(MainWindowTest, MarksCoverOnlyTheMonthShown) {
     ASSERT_TRUE(wrapDayFile(diaryPath(QDate(2027, 2, 28)), "page", Password));
     ASSERT_TRUE(wrapDayFile(diaryPath(QDate(2027, 3, 1)), "page", Password));
-    dir.write(QFileInfo(dayFilePath(store, makeDayKey(2027, 2, 3), AlarmExtension)).fileName(), "x");
+    dir.write(QFileInfo(dayFilePath(store, makeDayKey(2027, 2, 3), AlarmExtension)).fileName(),
+              "x");
     auto window = open();
     select(*window, first);
     EXPECT_EQ(window->calendar()->dayMarks(), (1u << 27) | (1u << 2));

@@ -2,9 +2,11 @@
 
 #include "ui/MacButton.h"
 #include "ui/MacRadioButton.h"
+#include "ui/Theme.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,8 +19,13 @@ namespace {
 class ConfigTest : public testing::Test {
 protected:
     void open(int ownerTheme) {
-        m_dialog.setThemeId(ownerTheme);
+        Theme::set(m_owner, ownerTheme);
         m_dialog.show();
+    }
+    int shownTheme() const { return Theme::of(&m_dialog); }
+    // The face of a button, clear of its bevel and its text.
+    QColor faceOf(const QString& buttonText) const {
+        return button(buttonText)->grab().toImage().pixelColor(5, 5);
     }
 
     MacRadioButton* radio(const QString& text) const {
@@ -44,7 +51,8 @@ protected:
     QComboBox* bits() const { return lists().value(1); }
     QList<QComboBox*> lists() const { return m_dialog.findChildren<QComboBox*>(); }
 
-    SettingsDialog m_dialog;
+    QWidget m_owner;
+    SettingsDialog m_dialog{&m_owner};
 };
 
 } // namespace
@@ -101,8 +109,8 @@ TEST_P(ConfigThemeCheck, ChecksTheRadioOfTheOwnersTheme) {
     open(c.themeId);
     EXPECT_EQ(silver()->check(), c.silverChecked);
     EXPECT_EQ(green()->check(), c.greenChecked);
-    EXPECT_EQ(silver()->theme(), c.themeId);
-    EXPECT_EQ(button(QStringLiteral("&OK"))->theme(), c.themeId);
+    EXPECT_EQ(shownTheme(), c.themeId);
+    EXPECT_EQ(faceOf(QStringLiteral("&OK")), ThemePalette::colors(c.themeId).face);
 }
 
 INSTANTIATE_TEST_SUITE_P(SettingsDialog, ConfigThemeCheck,
@@ -114,8 +122,10 @@ INSTANTIATE_TEST_SUITE_P(SettingsDialog, ConfigThemeCheck,
 TEST_F(ConfigTest, ThemeClickPreviewsAndCancelLeavesTheOwnersTheme) {
     open(5);
     QTest::mouseClick(green(), Qt::LeftButton);
-    EXPECT_EQ(m_dialog.themeId(), 7);
-    EXPECT_EQ(button(QStringLiteral("&Cancel"))->theme(), 7) << "previewed at once";
+    EXPECT_EQ(shownTheme(), 7);
+    EXPECT_EQ(Theme::of(&m_owner), 5);
+    EXPECT_EQ(faceOf(QStringLiteral("&Cancel")), ThemePalette::colors(7).face)
+        << "previewed at once";
     EXPECT_TRUE(green()->check());
     EXPECT_FALSE(silver()->check());
     click(QStringLiteral("&Cancel"));
@@ -123,10 +133,10 @@ TEST_F(ConfigTest, ThemeClickPreviewsAndCancelLeavesTheOwnersTheme) {
 
     // The owner kept Silver; the next opening starts from it again.
     open(5);
-    EXPECT_EQ(m_dialog.themeId(), 5);
+    EXPECT_EQ(shownTheme(), 5);
     EXPECT_TRUE(silver()->check());
     EXPECT_FALSE(green()->check());
-    EXPECT_EQ(button(QStringLiteral("&Cancel"))->theme(), 5);
+    EXPECT_EQ(faceOf(QStringLiteral("&Cancel")), ThemePalette::colors(5).face);
 }
 
 TEST_F(ConfigTest, ThemeClickThenOkGivesTheNewTheme) {
@@ -134,12 +144,12 @@ TEST_F(ConfigTest, ThemeClickThenOkGivesTheNewTheme) {
     QTest::mouseClick(green(), Qt::LeftButton);
     click(QStringLiteral("&OK"));
     EXPECT_EQ(m_dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(m_dialog.themeId(), 7);
+    EXPECT_EQ(shownTheme(), 7);
 
     open(7);
     QTest::mouseClick(silver(), Qt::LeftButton);
     click(QStringLiteral("&OK"));
-    EXPECT_EQ(m_dialog.themeId(), 5);
+    EXPECT_EQ(shownTheme(), 5);
 }
 
 TEST_F(ConfigTest, DefaultFormatIsEightKilohertzEightBits) {

@@ -1,6 +1,7 @@
 #include "editor/widgets/DiaryEditor.h"
 #include "ui/IconMenu.h"
 #include "ui/MessageBox.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,8 +18,6 @@
 namespace orendel {
 
 namespace {
-
-constexpr int Theme = 7;
 
 void select(QTextEdit& editor, int from, int to) {
     QTextCursor cursor = editor.textCursor();
@@ -220,12 +219,12 @@ TEST_F(DiaryEditorTest, FindInTextStepsFromMatchToMatchAndAsksAtTheEnd) {
         SCOPED_TRACE(c.name);
         editor.setPlainText(QStringLiteral("The Meeting at noon"));
         MessageBox::setNextAnswers({true});
-        EXPECT_EQ(editor.findInText(QStringLiteral("meeting"), true, Theme), 4);
+        EXPECT_EQ(editor.findInText(QStringLiteral("meeting"), true), 4);
         EXPECT_EQ(editor.textCursor().selectedText(), QStringLiteral("Meeting"));
         EXPECT_TRUE(MessageBox::answeredTexts().isEmpty());
 
         MessageBox::setNextAnswers(c.answers);
-        EXPECT_EQ(editor.findInText(QStringLiteral("meeting"), true, Theme), c.expected);
+        EXPECT_EQ(editor.findInText(QStringLiteral("meeting"), true), c.expected);
         EXPECT_EQ(MessageBox::answeredTexts(), c.messages);
         EXPECT_EQ(editor.textCursor().selectedText(), QStringLiteral("Meeting"));
     }
@@ -234,14 +233,14 @@ TEST_F(DiaryEditorTest, FindInTextStepsFromMatchToMatchAndAsksAtTheEnd) {
 TEST_F(DiaryEditorTest, FindInTextWithoutAMatch) {
     editor.setPlainText(QStringLiteral("abc abc"));
     MessageBox::setNextAnswers({true});
-    EXPECT_EQ(editor.findInText(QStringLiteral("xyz"), true, Theme), -1);
+    EXPECT_EQ(editor.findInText(QStringLiteral("xyz"), true), -1);
     EXPECT_EQ(MessageBox::answeredTexts(), QStringList{"Not found!"});
 
     // Without asking again, the end of the page ends the search quietly.
     select(editor, 4, 7);
     MessageBox::setNextAnswers({true});
-    EXPECT_EQ(editor.findInText(QStringLiteral("abc"), false, Theme), -1);
-    EXPECT_EQ(editor.findInText(QString(), true, Theme), -1);
+    EXPECT_EQ(editor.findInText(QStringLiteral("abc"), false), -1);
+    EXPECT_EQ(editor.findInText(QString(), true), -1);
     EXPECT_TRUE(MessageBox::answeredTexts().isEmpty());
     EXPECT_EQ(editor.textCursor().selectionStart(), 4);
 }
@@ -249,7 +248,7 @@ TEST_F(DiaryEditorTest, FindInTextWithoutAMatch) {
 TEST_F(DiaryEditorTest, FindInTextSkipsTheSelectedMatchOnly) {
     editor.setPlainText(QStringLiteral("aaa"));
     select(editor, 0, 2);
-    EXPECT_EQ(editor.findInText(QStringLiteral("aa"), false, Theme), 1);
+    EXPECT_EQ(editor.findInText(QStringLiteral("aa"), false), 1);
     EXPECT_EQ(editor.textCursor().selectionEnd(), 3);
 }
 
@@ -329,11 +328,22 @@ TEST_F(DiaryEditorTest, BackgroundColourStaysAcrossPagesAndIsNeverSaved) {
     EXPECT_FALSE(editor.streamOutRtf().contains("\\red12"));
 }
 
-TEST_F(DiaryEditorTest, ThemeColoursTheContextMenu) {
-    editor.setTheme(Theme);
-    EXPECT_EQ(editor.contextMenu()->backgroundColor(), QColor(236, 233, 216));
-    editor.setTheme(5);
-    EXPECT_EQ(editor.contextMenu()->backgroundColor(), QColor(224, 223, 227));
+TEST_F(DiaryEditorTest, ContextMenuTakesTheFaceOfTheEditorsTheme) {
+    const QColor silverFace(224, 223, 227);
+    const QColor greenFace(236, 233, 216);
+    EXPECT_EQ(editor.contextMenu()->backgroundColor(), silverFace);
+    Theme::set(editor, ThemePalette::Green);
+    EXPECT_EQ(editor.contextMenu()->backgroundColor(), greenFace);
+
+    QWidget window;
+    Theme::set(window, ThemePalette::Green);
+    const DiaryEditor inside(&window);
+    EXPECT_EQ(inside.contextMenu()->backgroundColor(), greenFace) << "made in a Green window";
+    DiaryEditor moved;
+    moved.setParent(&window);
+    EXPECT_EQ(moved.contextMenu()->backgroundColor(), greenFace) << "moved into a Green window";
+    Theme::set(window, ThemePalette::Silver);
+    EXPECT_EQ(inside.contextMenu()->backgroundColor(), silverFace) << "the window changed";
 }
 
 } // namespace

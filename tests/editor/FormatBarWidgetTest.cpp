@@ -257,8 +257,7 @@ TEST_F(FormatBarTest, AlignmentButtonsLatchOneAtATime) {
                   c.alignment);
         for (const Id id : {FormatBar::AlignLeftButton, FormatBar::AlignCenterButton,
                             FormatBar::AlignRightButton}) {
-            EXPECT_EQ(bar.button(id)->state(),
-                      id == c.id ? MacButton::Down : MacButton::Normal);
+            EXPECT_EQ(bar.button(id)->state(), id == c.id ? MacButton::Down : MacButton::Normal);
         }
     }
     QTest::mouseClick(bar.button(FormatBar::AlignRightButton), Qt::LeftButton);
@@ -337,9 +336,8 @@ TEST_F(FormatBarTest, EnterInTheFindBoxFindsAndKeepsTheWindowOpen) {
     EXPECT_EQ(finished.count(), 0);
 }
 
-TEST_F(FormatBarTest, FindButtonAndF3AskAgainInTheBarsTheme) {
+TEST_F(FormatBarTest, FindButtonAndF3FindAgainAndAskAtTheEnd) {
     editor.setPlainText(QStringLiteral("only once"));
-    bar.setTheme(7);
     bar.findBox()->setText(QStringLiteral("once"));
     QTest::mouseClick(bar.button(FormatBar::FindButton), Qt::LeftButton);
     EXPECT_EQ(editor.textCursor().selectedText(), QStringLiteral("once"));
@@ -369,12 +367,6 @@ TEST_F(FormatBarTest, SearchAllSendsTheWords) {
     QTest::mouseClick(bar.button(FormatBar::SearchAllButton), Qt::LeftButton);
     ASSERT_EQ(search.count(), 1);
     EXPECT_EQ(search.at(0).at(0).toString(), QStringLiteral("Meeting"));
-}
-
-TEST_F(FormatBarTest, ThemeReachesEveryButton) {
-    bar.setTheme(7);
-    for (const auto* button : bar.findChildren<MacButton*>())
-        EXPECT_EQ(button->theme(), 7);
 }
 
 } // namespace

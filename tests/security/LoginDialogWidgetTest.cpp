@@ -6,11 +6,13 @@
 #include "security/PasswordFile.h"
 #include "security/PasswordKey.h"
 #include "ui/MacButton.h"
-#include "ui/SkinLabel.h"
 #include "ui/MessageBox.h"
+#include "ui/SkinLabel.h"
+#include "ui/Theme.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -61,7 +63,7 @@ protected:
 
     void open(const QString& dayStore) {
         m_dialog = std::make_unique<LoginDialog>(dayStore, m_shell, helpPage);
-        m_dialog->setThemeId(7);
+        Theme::set(*m_dialog, ThemePalette::Green);
         m_dialog->show();
     }
     void open() { open(m_dir.path() + QLatin1Char('/')); }
@@ -138,7 +140,10 @@ TEST_F(LoginTest, LaysOutTheFirstRunDialog) {
         MacButton* shown = button(QString::fromLatin1(b.text));
         ASSERT_NE(shown, nullptr) << b.text;
         EXPECT_EQ(shown->geometry(), b.rect) << b.text;
-        EXPECT_EQ(shown->theme(), 7) << b.text;
+        // The face of the button, clear of its bevel and its text.
+        EXPECT_EQ(shown->grab().toImage().pixelColor(5, 5),
+                  ThemePalette::colors(ThemePalette::Green).face)
+            << b.text;
     }
 }
 

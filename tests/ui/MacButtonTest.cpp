@@ -1,4 +1,5 @@
 #include "ui/MacButton.h"
+#include "ui/Theme.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -173,7 +174,7 @@ TEST_P(MacButtonFaces, PaintsTheStrokesOfItsState) {
     const FaceCase& c = GetParam();
     MacButton button;
     button.resize(40, 22);
-    button.setTheme(c.themeId);
+    Theme::set(button, c.themeId);
     button.setMode(MacButton::Toggle);
     if (c.down)
         button.setState(MacButton::Down, true);

@@ -1,4 +1,5 @@
 #include "ui/MacCheckBox.h"
+#include "ui/Theme.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -82,7 +83,7 @@ TEST_P(CheckBoxMarks, PaintsBoxBevelAndTick) {
     const MarkCase& c = GetParam();
     MacCheckBox box;
     box.resize(40, 12);
-    box.setTheme(c.themeId);
+    Theme::set(box, c.themeId);
     box.setCheck(c.checked);
     box.setEnabled(c.enabled);
     if (c.pressed)

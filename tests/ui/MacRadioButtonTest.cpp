@@ -1,4 +1,5 @@
 #include "ui/MacRadioButton.h"
+#include "ui/Theme.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -34,9 +35,7 @@ struct RadioGroup : testing::Test {
         parent.show();
     }
 
-    std::vector<bool> checks() const {
-        return {first->check(), second->check(), third->check()};
-    }
+    std::vector<bool> checks() const { return {first->check(), second->check(), third->check()}; }
     int allNotices() const {
         return int(firstNotices.count() + secondNotices.count() + thirdNotices.count());
     }
@@ -140,7 +139,7 @@ TEST_P(RadioCircles, PaintTheirBevelAndDot) {
     for (const int themeId : {ThemePalette::Silver, ThemePalette::Green}) {
         MacRadioButton radio;
         radio.resize(40, 12);
-        radio.setTheme(themeId);
+        Theme::set(radio, themeId);
         radio.setCheck(c.checked);
         radio.setEnabled(c.enabled);
         if (c.pressed)

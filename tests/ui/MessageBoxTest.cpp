@@ -1,6 +1,7 @@
 #include "ui/MessageBox.h"
 #include "ui/MacButton.h"
 #include "ui/SkinLabel.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -37,7 +38,7 @@ struct ShownBox {
 };
 
 // While it lives, presses `key` in the first modal window that opens and
-// remembers that one did.
+// remembers that one did, with the window's theme and owner.
 class ModalKeyPress {
 public:
     explicit ModalKeyPress(Qt::Key key) {
@@ -45,16 +46,22 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this, key] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 m_pressed = true;
+                m_theme = Theme::of(modal);
+                m_hadOwner = modal->parentWidget() != nullptr;
                 QTest::keyClick(modal, key);
             }
         });
         m_timer.start(0);
     }
     bool pressed() const { return m_pressed; }
+    int theme() const { return m_theme; }
+    bool hadOwner() const { return m_hadOwner; }
 
 private:
     QTimer m_timer;
     bool m_pressed = false;
+    int m_theme = -1;
+    bool m_hadOwner = false;
 };
 
 } // namespace
@@ -112,13 +119,16 @@ TEST(MessageBox, QuestionHasYesAndNo105Apart) {
     EXPECT_EQ(shown.button(QStringLiteral("&No"))->geometry(), QRect(e + 105, h + 80, 65, 22));
 }
 
-TEST(MessageBox, ButtonsTakeTheThemeOfTheBox) {
+TEST(MessageBox, ButtonsShowTheThemeOfTheBox) {
     MessageBox box;
-    box.setThemeId(ThemePalette::Green);
+    Theme::set(box, ThemePalette::Green);
     box.setMessage(QStringLiteral("Search again from begin?"), MessageBox::YesNo);
     box.show();
-    for (MacButton* button : box.findChildren<MacButton*>())
-        EXPECT_EQ(button->theme(), ThemePalette::Green) << button->text().toStdString();
+    const QColor greenFace = ThemePalette::colors(ThemePalette::Green).face;
+    for (MacButton* button : box.findChildren<MacButton*>()) {
+        EXPECT_EQ(button->grab().toImage().pixelColor(5, 5), greenFace)
+            << button->text().toStdString();
+    }
 }
 
 struct AnswerCase {
@@ -153,29 +163,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AskSkinYesNo, EscapeAnswersNo) {
     const ModalKeyPress escape(Qt::Key_Escape);
-    EXPECT_FALSE(askSkinYesNo(QStringLiteral("Search again from begin?"), 5));
+    EXPECT_FALSE(askSkinYesNo(QStringLiteral("Search again from begin?"), nullptr));
     EXPECT_TRUE(escape.pressed());
 }
 
 TEST(AskSkinYesNo, EnterAnswersYes) {
     const ModalKeyPress enter(Qt::Key_Return);
-    EXPECT_TRUE(askSkinYesNo(QStringLiteral("Search again from begin?"), 7));
+    EXPECT_TRUE(askSkinYesNo(QStringLiteral("Search again from begin?"), nullptr));
     EXPECT_TRUE(enter.pressed());
+}
+
+// The box takes its owner's theme but is a window of its own, not tied to
+// the owner; without an owner it is Silver.
+TEST(ShowSkinMessage, ShowsTheOwnersThemeInAWindowOfItsOwn) {
+    QWidget owner;
+    Theme::set(owner, ThemePalette::Green);
+    auto* control = new QWidget(&owner);
+    const ModalKeyPress enter(Qt::Key_Return);
+    showSkinMessage(QStringLiteral("Not found!"), control);
+    ASSERT_TRUE(enter.pressed());
+    EXPECT_EQ(enter.theme(), ThemePalette::Green);
+    EXPECT_FALSE(enter.hadOwner());
+
+    const ModalKeyPress ownerless(Qt::Key_Return);
+    showSkinMessage(QStringLiteral("Not found!"), nullptr);
+    ASSERT_TRUE(ownerless.pressed());
+    EXPECT_EQ(ownerless.theme(), ThemePalette::Silver);
 }
 
 TEST(ScriptedAnswers, AnswerBoxesInTurnWithoutShowingThemAndKeepTheirTexts) {
     const ModalKeyPress watch(Qt::Key_Escape); // closes any window that opens
     MessageBox::setNextAnswers({true, false, true, true});
-    EXPECT_TRUE(askSkinYesNo(QStringLiteral("first?"), 5));
-    EXPECT_FALSE(askSkinYesNo(QStringLiteral("second?"), 5));
-    showSkinMessage(QStringLiteral("Not found!"), 5);
+    EXPECT_TRUE(askSkinYesNo(QStringLiteral("first?"), nullptr));
+    EXPECT_FALSE(askSkinYesNo(QStringLiteral("second?"), nullptr));
+    showSkinMessage(QStringLiteral("Not found!"), nullptr);
     showMessage(QStringLiteral("parameter error"), nullptr);
     EXPECT_EQ(MessageBox::answeredTexts(),
               (QStringList{"first?", "second?", "Not found!", "parameter error"}));
 
     MessageBox::setNextAnswers({false});
     EXPECT_TRUE(MessageBox::answeredTexts().isEmpty());
-    EXPECT_FALSE(askSkinYesNo(QStringLiteral("third?"), 5));
+    EXPECT_FALSE(askSkinYesNo(QStringLiteral("third?"), nullptr));
     EXPECT_EQ(MessageBox::answeredTexts(), QStringList{"third?"});
     EXPECT_FALSE(watch.pressed()) << "a window was shown";
 }

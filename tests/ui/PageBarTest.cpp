@@ -1,5 +1,6 @@
 #include "ui/PageBar.h"
 #include "ui/MacButton.h"
+#include "ui/Theme.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -10,13 +11,12 @@ namespace orendel {
 
 namespace {
 
-const QColor Face(224, 223, 227);
 const QStringList Texts{QStringLiteral("Diary"), QStringLiteral("Recorder")};
 const QList<int> Ids{180, 181};
 
 // The main window's page bar: one row of three cells, two buttons.
 struct PageBarFixture {
-    PageBar group{Face};
+    PageBar group;
     QSignalSpy clicks{&group, &PageBar::buttonClicked};
 
     PageBarFixture() {
@@ -48,7 +48,7 @@ TEST(PageBar, BuildPlacesFlatLatchButtonsInTheGrid) {
 }
 
 TEST(PageBar, GridOfSeveralRowsFillsRowByRow) {
-    PageBar group(Face);
+    PageBar group;
     group.resize(101, 41);
     ASSERT_TRUE(group.build({"a", "b", "c"}, {1, 2, 3}, 2, 2, QFont()));
     EXPECT_EQ(group.findButton(2)->geometry(), QRect(50, 0, 51, 21));
@@ -66,7 +66,7 @@ class PageBarBadBuild : public testing::TestWithParam<BadBuild> {};
 
 TEST_P(PageBarBadBuild, IsRefusedAndCreatesNothing) {
     const BadBuild c = GetParam();
-    PageBar group(Face);
+    PageBar group;
     group.resize(240, 24);
     EXPECT_FALSE(group.build(c.texts, c.ids, c.rows, c.columns, QFont()));
     EXPECT_TRUE(group.findChildren<MacButton*>().isEmpty());
@@ -78,6 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BadBuild{{"a"}, {1}, 0, 1}, BadBuild{{"a"}, {1}, 1, -1},
                     BadBuild{{"a", "b", "c"}, {1, 2, 3}, 1, 2}, // more texts than cells
                     BadBuild{{"a"}, {1}, 65536, -65536}));
+
+TEST(PageBar, CellsWithoutAButtonShowTheFaceOfTheTheme) {
+    PageBarFixture bar;
+    for (const int themeId : {ThemePalette::Silver, ThemePalette::Green}) {
+        Theme::set(bar.group, themeId);
+        EXPECT_EQ(bar.group.grab().toImage().pixelColor(200, 12),
+                  ThemePalette::colors(themeId).face)
+            << "theme " << themeId;
+    }
+}
 
 TEST(PageBar, ExactlyOneButtonIsDown) {
     PageBarFixture bar;

@@ -1,5 +1,6 @@
 #include "ui/SkinCaption.h"
 #include "ui/SkinnedDialog.h"
+#include "ui/Theme.h"
 
 #include <QImage>
 #include <QTest>
@@ -60,10 +61,10 @@ class CaptionGradients : public testing::TestWithParam<GradientCase> {};
 TEST_P(CaptionGradients, PaintTheRowsOfTheTheme) {
     const GradientCase& c = GetParam();
     SkinnedDialog dialog;
-    dialog.setThemeId(c.shownWith);
+    Theme::set(dialog, c.shownWith);
     dialog.show();
     if (c.appliedLater)
-        dialog.applyTheme(*c.appliedLater);
+        Theme::set(dialog, *c.appliedLater);
     const QImage image = dialog.grab().toImage();
     ASSERT_TRUE(!c.expectedRows || c.expectedRows->size() == SkinCaption::Height);
     for (int row = 0; row < SkinCaption::Height; ++row) {

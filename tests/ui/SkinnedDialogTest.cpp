@@ -3,6 +3,7 @@
 #include "ui/MacCheckBox.h"
 #include "ui/MacRadioButton.h"
 #include "ui/SkinLabel.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QImage>
@@ -65,6 +66,16 @@ void expectBlock(const QImage& image, QPoint origin, const std::vector<std::stri
                 << where << " at (" << at.x() << ", " << at.y() << ")";
         }
     }
+}
+
+bool showsColour(const QImage& image, const QColor& colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -154,7 +165,7 @@ class SkinDialogTitle : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(SkinDialogTitle, TakesTheThemeColourOnlyWhileActive) {
     SizedDialog dialog(QSize(200, 100));
-    dialog.setThemeId(GetParam().themeId);
+    Theme::set(dialog, GetParam().themeId);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(dialog.isActiveWindow());
@@ -172,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(SkinnedDialog, SkinDialogTitle,
                                          TitleCase{6, QColor(240, 240, 255)},
                                          TitleCase{0, QColor(0, 0, 0)}));
 
-TEST(SkinnedDialog, ApplyThemeReachesEveryMacControlAndTheBackground) {
+TEST(SkinnedDialog, ThemeChangeReachesEveryMacControlAndTheBackground) {
     SizedDialog dialog(QSize(300, 200));
     dialog.show();
     auto* button = new MacButton(QStringLiteral("&OK"), dialog.clientArea());
@@ -181,16 +192,52 @@ TEST(SkinnedDialog, ApplyThemeReachesEveryMacControlAndTheBackground) {
     auto* radio = new MacRadioButton(QStringLiteral("Green Theme"), group);
     auto* edit = new QLineEdit(dialog.clientArea());
     const QColor systemBase = edit->palette().color(QPalette::Base);
+    for (QWidget* control : std::initializer_list<QWidget*>{button, check, radio})
+        control->resize(40, 20);
 
-    dialog.applyTheme(ThemePalette::Green);
+    Theme::set(dialog, ThemePalette::Green);
 
-    for (const int theme : {button->theme(), check->theme(), radio->theme(),
-                            closeButtonOf(dialog)->theme()})
-        EXPECT_EQ(theme, ThemePalette::Green);
     const QColor greenFace = ThemePalette::colors(ThemePalette::Green).face;
+    const QColor silverFace = ThemePalette::colors(ThemePalette::Silver).face;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{button, check, radio, dialog.closeButton()}) {
+        const QImage image = control->grab().toImage();
+        EXPECT_TRUE(showsColour(image, greenFace)) << control->metaObject()->className();
+        EXPECT_FALSE(showsColour(image, silverFace)) << control->metaObject()->className();
+    }
     EXPECT_EQ(dialog.grab().toImage().pixelColor(150, 150), greenFace);
     EXPECT_EQ(group->palette().color(QPalette::Window), greenFace);
     EXPECT_EQ(edit->palette().color(QPalette::Base), systemBase);
+}
+
+// The main window's variant: a window of its own in the task bar, which keeps
+// the application's font and has its caption before it is first shown.
+class MainLikeWindow : public SkinnedDialog {
+public:
+    explicit MainLikeWindow(const QFont& titleFont) : SkinnedDialog(nullptr, Kind::MainWindow) {
+        setWindowTitle(QStringLiteral("Orendal"));
+        resize(640, 480);
+        setTitleFont(titleFont, 3);
+        initialise();
+    }
+};
+
+TEST(SkinnedDialog, AMainWindowIsAWindowWithItsOwnTitleFontAndPlace) {
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPixelSize(15);
+    MainLikeWindow window(courier);
+    EXPECT_EQ(window.windowType(), Qt::Window);
+    EXPECT_EQ(window.font(), QApplication::font());
+    ASSERT_NE(titleOf(window), nullptr) << "the caption is there before the first showing";
+    EXPECT_EQ(titleOf(window)->geometry(), QRect(25, 3, 634 - 80 - 25, 18));
+    EXPECT_EQ(titleOf(window)->font().family(), courier.family());
+    EXPECT_EQ(titleOf(window)->font().pixelSize(), 15);
+    ASSERT_NE(window.closeButton(), nullptr);
+    EXPECT_EQ(window.closeButton()->geometry(), QRect(634 - 21, 3, 18, 18));
+
+    SizedDialog popUp(QSize(200, 100));
+    EXPECT_EQ(popUp.windowType(), Qt::Dialog);
+    EXPECT_EQ(popUp.closeButton(), nullptr) << "a pop-up builds its caption when first shown";
 }
 
 TEST(SkinnedDialog, ControlsTakeTheNormalFont) {

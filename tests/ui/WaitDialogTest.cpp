@@ -2,6 +2,7 @@
 #include "ui/MacButton.h"
 #include "ui/ProgressBar.h"
 #include "ui/SkinLabel.h"
+#include "ui/Theme.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -29,7 +30,7 @@ struct WaitWindow {
     QPointer<WaitDialog> dialog;
 
     explicit WaitWindow(int maximum, QWidget* owner = nullptr) {
-        startWaitWindow(owner, QStringLiteral("Searching in your diary..."), maximum, 7);
+        startWaitWindow(owner, QStringLiteral("Searching in your diary..."), maximum);
         dialog = waitWindow();
     }
     ~WaitWindow() { stopWaitWindow(); }
@@ -39,12 +40,14 @@ struct WaitWindow {
 } // namespace
 
 TEST(WaitDialog, ShowsTheMessageAndTheBarInASmallCentredWindow) {
-    WaitWindow wait(10);
+    QWidget owner;
+    Theme::set(owner, ThemePalette::Green);
+    WaitWindow wait(10, &owner);
     ASSERT_TRUE(wait.dialog);
     EXPECT_TRUE(wait.dialog->isVisible());
     EXPECT_EQ(wait.dialog->size(), QSize(300, 130));
     EXPECT_EQ(wait.dialog->windowTitle(), QStringLiteral("Please Wait..."));
-    EXPECT_EQ(wait.dialog->themeId(), 7);
+    EXPECT_EQ(Theme::of(wait.dialog), ThemePalette::Green);
     const QPoint screenCentre = wait.dialog->screen()->availableGeometry().center();
     EXPECT_LE((wait.dialog->geometry().center() - screenCentre).manhattanLength(), 1);
 

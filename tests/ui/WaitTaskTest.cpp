@@ -38,7 +38,7 @@ int shownProgress() {
 struct OwnerWindow {
     QWidget window;
     QPushButton* button = new QPushButton(QStringLiteral("Save"), &window);
-    WaitTask task{window, QStringLiteral("Searching in your diary..."), 100, 5};
+    WaitTask task{window, QStringLiteral("Searching in your diary..."), 100};
 
     OwnerWindow() {
         window.show();

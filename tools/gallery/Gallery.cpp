@@ -6,13 +6,13 @@
 #include "ui/MacButton.h"
 #include "ui/MacCheckBox.h"
 #include "ui/MacRadioButton.h"
-#include "ui/ProgressBar.h"
-#include "ui/SkinnedDialog.h"
 #include "ui/MessageBox.h"
-#include "ui/WaitDialog.h"
 #include "ui/PageBar.h"
+#include "ui/ProgressBar.h"
 #include "ui/ResourceIcon.h"
-#include "ui/ThemePalette.h"
+#include "ui/SkinnedDialog.h"
+#include "ui/Theme.h"
+#include "ui/WaitDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,9 +34,10 @@ const QFont& kitFont() {
     return font;
 }
 
-// A face-coloured backdrop of the given size holding one control.
+// A window of the given size in the theme, face-coloured, holding one control.
 QWidget* backdrop(int themeId, QSize size) {
     auto* widget = new QWidget;
+    Theme::set(*widget, themeId);
     widget->resize(size);
     widget->setFont(kitFont());
     widget->setAutoFillBackground(true);
@@ -66,7 +67,6 @@ QImage button(int themeId, const QString& text, int width, const ButtonSetup& se
     QWidget* back = backdrop(themeId, QSize(width + 20, 42));
     auto* control = new MacButton(text, back);
     control->setGeometry(10, 10, width, 22);
-    control->setTheme(themeId);
     setup(*control);
     return grabbed(back);
 }
@@ -76,7 +76,6 @@ QImage checkControl(int themeId, const QString& text, bool checked, bool enabled
     QWidget* back = backdrop(themeId, QSize(150, 36));
     auto* control = new Check(text, back);
     control->setGeometry(10, 8, 130, 20);
-    control->setTheme(themeId);
     control->setCheck(checked);
     control->setLeftText(leftText);
     control->setEnabled(enabled);
@@ -120,20 +119,19 @@ QImage list(int themeId) {
     QWidget* back = backdrop(themeId, QSize(120, 110));
     auto* box = new ColorListBox(back);
     box->setGeometry(10, 10, 100, 90);
-    box->addItems({QStringLiteral("07:30:00"), QStringLiteral("12:00:00"), QStringLiteral("18:45:00")});
+    box->addItems(
+        {QStringLiteral("07:30:00"), QStringLiteral("12:00:00"), QStringLiteral("18:45:00")});
     box->setCurrentRow(1);
     return grabbed(back);
 }
 
 QImage pageBar(int themeId) {
-    const QColor face = ThemePalette::colors(themeId).face;
     QWidget* back = backdrop(themeId, QSize(260, 44));
-    auto* bar = new PageBar(face, back);
+    auto* bar = new PageBar(back);
     bar->setGeometry(10, 10, 240, 23);
     bar->build({QStringLiteral("Diary"), QStringLiteral("Recorder")}, {180, 181}, 1, 2, kitFont());
     bar->findButton(180)->setIcon(resourceIcon(Icon::DiaryPage));
     bar->findButton(181)->setIcon(resourceIcon(Icon::Microphone));
-    bar->setTheme(face, themeId);
     bar->select(180);
     return grabbed(back);
 }
@@ -153,16 +151,16 @@ QImage skinDialog(int themeId) {
     auto* dialog = new SkinnedDialog;
     dialog->resize(300, 160);
     dialog->setWindowTitle(QStringLiteral("Orendal - Skinned dialog"));
-    dialog->setThemeId(themeId);
-    auto* label = new QLabel(QStringLiteral("The client area in the Face colour."),
-                             dialog->clientArea());
+    Theme::set(*dialog, themeId);
+    auto* label =
+        new QLabel(QStringLiteral("The client area in the Face colour."), dialog->clientArea());
     label->setGeometry(20, 50, 260, 20);
     return grabbed(dialog);
 }
 
 QImage messageBox(int themeId, const QString& text, MessageBox::Kind kind) {
     auto* box = new MessageBox;
-    box->setThemeId(themeId);
+    Theme::set(*box, themeId);
     box->setMessage(text, kind);
     return grabbed(box);
 }
@@ -170,7 +168,7 @@ QImage messageBox(int themeId, const QString& text, MessageBox::Kind kind) {
 QImage waitWindow(int themeId) {
     static std::atomic<int> progress{40};
     auto* dialog = new WaitDialog(QStringLiteral("Searching in your diary..."), 100, progress);
-    dialog->setThemeId(themeId);
+    Theme::set(*dialog, themeId);
     return grabbed(dialog);
 }
 
@@ -184,22 +182,50 @@ std::vector<Gallery::Entry> Gallery::entries() {
     const auto none = [](MacButton&) {};
     return {
         {"button", "normal", [=](int t) { return button(t, "&OK", 65, none); }},
-        {"button", "hot", [](int t) { return button(t, "&OK", 65, [](MacButton& b) { b.setState(MacButton::Hot, true); }); }},
-        {"button", "down", [](int t) { return button(t, "&OK", 65, [](MacButton& b) { b.setMode(MacButton::Toggle); b.setState(MacButton::Down, true); }); }},
-        {"button", "disabled", [](int t) { return button(t, "&Cancel", 65, [](MacButton& b) { b.setEnabled(false); }); }},
-        {"button", "icon", [](int t) { return button(t, "Diary", 90, [](MacButton& b) { b.setIcon(resourceIcon(Icon::DiaryPage)); }); }},
-        {"button", "picture", [](int t) { return button(t, QString(), 22, [](MacButton& b) { b.setIcon(resourceIcon(Icon::Bold)); }); }},
-        {"button", "flat", [](int t) { return button(t, "Recorder", 90, [](MacButton& b) { b.setFlat(true); }); }},
-        {"checkbox", "unchecked", [](int t) { return checkControl<MacCheckBox>(t, "BeepOnly", false, true, false); }},
-        {"checkbox", "checked", [](int t) { return checkControl<MacCheckBox>(t, "Active", true, true, false); }},
-        {"checkbox", "disabled", [](int t) { return checkControl<MacCheckBox>(t, "Active", true, false, false); }},
-        {"checkbox", "lefttext", [](int t) { return checkControl<MacCheckBox>(t, "Active", true, true, true); }},
-        {"radio", "unchecked", [](int t) { return checkControl<MacRadioButton>(t, "Silver Theme", false, true, false); }},
-        {"radio", "checked", [](int t) { return checkControl<MacRadioButton>(t, "Green Theme", true, true, false); }},
-        {"radio", "disabled", [](int t) { return checkControl<MacRadioButton>(t, "Green Theme", true, false, false); }},
+        {"button", "hot",
+         [](int t) {
+             return button(t, "&OK", 65, [](MacButton& b) { b.setState(MacButton::Hot, true); });
+         }},
+        {"button", "down",
+         [](int t) {
+             return button(t, "&OK", 65, [](MacButton& b) {
+                 b.setMode(MacButton::Toggle);
+                 b.setState(MacButton::Down, true);
+             });
+         }},
+        {"button", "disabled",
+         [](int t) { return button(t, "&Cancel", 65, [](MacButton& b) { b.setEnabled(false); }); }},
+        {"button", "icon",
+         [](int t) {
+             return button(t, "Diary", 90,
+                           [](MacButton& b) { b.setIcon(resourceIcon(Icon::DiaryPage)); });
+         }},
+        {"button", "picture",
+         [](int t) {
+             return button(t, QString(), 22,
+                           [](MacButton& b) { b.setIcon(resourceIcon(Icon::Bold)); });
+         }},
+        {"button", "flat",
+         [](int t) { return button(t, "Recorder", 90, [](MacButton& b) { b.setFlat(true); }); }},
+        {"checkbox", "unchecked",
+         [](int t) { return checkControl<MacCheckBox>(t, "BeepOnly", false, true, false); }},
+        {"checkbox", "checked",
+         [](int t) { return checkControl<MacCheckBox>(t, "Active", true, true, false); }},
+        {"checkbox", "disabled",
+         [](int t) { return checkControl<MacCheckBox>(t, "Active", true, false, false); }},
+        {"checkbox", "lefttext",
+         [](int t) { return checkControl<MacCheckBox>(t, "Active", true, true, true); }},
+        {"radio", "unchecked",
+         [](int t) { return checkControl<MacRadioButton>(t, "Silver Theme", false, true, false); }},
+        {"radio", "checked",
+         [](int t) { return checkControl<MacRadioButton>(t, "Green Theme", true, true, false); }},
+        {"radio", "disabled",
+         [](int t) { return checkControl<MacRadioButton>(t, "Green Theme", true, false, false); }},
         {"skindialog", "active", [](int t) { return skinDialog(t); }},
-        {"messagebox", "short", [](int t) { return messageBox(t, "Not found!", MessageBox::Message); }},
-        {"messagebox", "yesno", [](int t) { return messageBox(t, "Search again from begin?", MessageBox::YesNo); }},
+        {"messagebox", "short",
+         [](int t) { return messageBox(t, "Not found!", MessageBox::Message); }},
+        {"messagebox", "yesno",
+         [](int t) { return messageBox(t, "Search again from begin?", MessageBox::YesNo); }},
         {"messagebox", "long", [](int t) { return messageBox(t, LongText, MessageBox::Message); }},
         {"clock", "square", [](int t) { return clock(t, QSize(100, 100), true); }},
         {"clock", "small", [](int t) { return clock(t, QSize(40, 40), false); }},
@@ -219,8 +245,8 @@ std::vector<Gallery::Specimen> Gallery::renderAll() {
     for (const auto& [themeId, themeName] :
          {std::pair{ThemePalette::Silver, "silver"}, std::pair{ThemePalette::Green, "green"}}) {
         for (const Entry& entry : entries()) {
-            specimens.push_back({entry.control + '-' + entry.state + '-' + themeName,
-                                 entry.render(themeId)});
+            specimens.push_back(
+                {entry.control + '-' + entry.state + '-' + themeName, entry.render(themeId)});
         }
     }
     return specimens;

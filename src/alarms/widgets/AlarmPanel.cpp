@@ -31,7 +31,6 @@ constexpr QRect NoteUnits(269, 52, 86, 37);
 constexpr QRect BeepOnlyUnits(271, 41, 46, 10);
 constexpr QRect ActiveUnits(318, 41, 34, 10);
 
-
 const QString MediaFilter = QStringLiteral(
     "Media files(mpeg,mpg,avi,asf,asx,wax,wm,wma,wmd,wmv,wvx,wmp,wmx,cda,ivf,aif,aifc,aiff,wav,"
     "m1v,mp2,mpa,mpe,mp2v,mpv2,*mid,midi,rmi,au,snd,mp3,m3u,vob) "
@@ -108,7 +107,7 @@ void AlarmPanel::createControls() {
 }
 
 MacButton* AlarmPanel::makePictureButton(const char* name, Icon icon, const QString& toolTip,
-                                           const QRect& templateRect) {
+                                         const QRect& templateRect) {
     auto* button = place(new MacButton(this), name, templateRect);
     button->setIcon(resourceIcon(icon));
     button->setToolTip(toolTip);
@@ -227,17 +226,6 @@ QString AlarmPanel::mediaText() const {
 
 QString AlarmPanel::noteText() const {
     return storedNote(m_note->toPlainText());
-}
-
-void AlarmPanel::setTheme(int themeId) {
-    for (MacButton* button : {m_addButton, m_removeButton, m_browseButton, m_playButton}) {
-        button->setTheme(themeId);
-        button->update();
-    }
-    for (MacCheckBox* box : {m_beepOnly, m_active}) {
-        box->setTheme(themeId);
-        box->update();
-    }
 }
 
 QString AlarmPanel::selectedKey() const {

@@ -51,9 +51,6 @@ public:
     QString mediaText() const;
     QString noteText() const;
 
-    // Gives the panel's buttons and check boxes the theme and repaints them.
-    void setTheme(int themeId);
-
 protected:
     // Asks for a media file; an empty path when the user cancels.
     virtual QString chooseMediaFile();
@@ -62,7 +59,7 @@ private:
     void createControls();
     void connectControls();
     MacButton* makePictureButton(const char* name, Icon icon, const QString& toolTip,
-                                  const QRect& templateRect);
+                                 const QRect& templateRect);
 
     void addAlarm();
     void removeAlarm();

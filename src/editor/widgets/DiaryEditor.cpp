@@ -7,7 +7,7 @@
 #include "editor/RtfWriter.h"
 #include "ui/IconMenu.h"
 #include "ui/MessageBox.h"
-#include "ui/ThemePalette.h"
+#include "ui/Theme.h"
 #include "ui/WaitCursor.h"
 
 #include <QContextMenuEvent>
@@ -37,8 +37,7 @@ QString DiaryEditor::foreignPageNote() {
 }
 
 DiaryEditor::DiaryEditor(QWidget* parent)
-    : QTextEdit(parent), m_resizer(*this), m_chooseFile(chooseWithDialog),
-      m_themeId(ThemePalette::Silver) {
+    : QTextEdit(parent), m_resizer(*this), m_chooseFile(chooseWithDialog) {
     setFont(pageFont());
     viewport()->setMouseTracking(true);
     buildMenu();
@@ -85,7 +84,7 @@ void DiaryEditor::leaveForeignPage() {
     m_foreign = false;
 }
 
-int DiaryEditor::findInText(const QString& text, bool askAgain, int themeId) {
+int DiaryEditor::findInText(const QString& text, bool askAgain) {
     if (text.isEmpty())
         return -1;
     const QTextCursor selection = textCursor();
@@ -94,13 +93,13 @@ int DiaryEditor::findInText(const QString& text, bool askAgain, int themeId) {
     if (found >= 0 || !askAgain)
         return found;
     if (document()->find(text, 0).isNull()) {
-        showSkinMessage(QStringLiteral("Not found!"), themeId);
+        showSkinMessage(QStringLiteral("Not found!"), this);
         return -1;
     }
-    if (!askSkinYesNo(QStringLiteral("Search again from begin?"), themeId))
+    if (!askSkinYesNo(QStringLiteral("Search again from begin?"), this))
         return -1;
     moveCursor(QTextCursor::Start);
-    return findInText(text, askAgain, themeId);
+    return findInText(text, askAgain);
 }
 
 int DiaryEditor::findFrom(const QString& text, int position) {
@@ -222,7 +221,7 @@ bool DiaryEditor::insertPicture() {
     const Result<QImage> picture = PictureFile::load(path);
     if (!picture) {
         showSkinMessage(QStringLiteral("The picture was not inserted.\n%1").arg(picture.error()),
-                        m_themeId);
+                        this);
         return false;
     }
     QTextCursor cursor = textCursor();
@@ -232,13 +231,15 @@ bool DiaryEditor::insertPicture() {
     return true;
 }
 
-void DiaryEditor::setTheme(int themeId) {
-    m_themeId = themeId;
-    m_menu->setBackgroundColor(ThemePalette::colors(themeId).face);
+bool DiaryEditor::event(QEvent* event) {
+    if (Theme::affects(event))
+        m_menu->setBackgroundColor(Theme::colorsOf(this).face);
+    return QTextEdit::event(event);
 }
 
 void DiaryEditor::buildMenu() {
     m_menu = new IconMenu(this);
+    m_menu->setBackgroundColor(Theme::colorsOf(this).face);
     m_menu->setFont(font());
     m_menu->setItemHeight(MenuItemHeight);
     m_cutItem = m_menu->appendItem(CutItem, QStringLiteral("Cut"));

@@ -61,8 +61,9 @@ public:
     // Finds `text` (not case-sensitive) from just after the selection's start
     // and selects it. Past the last match, with `askAgain`, the user is asked
     // whether to search again from the beginning, or told that the text
-    // occurs nowhere. The match's position, or -1.
-    int findInText(const QString& text, bool askAgain, int themeId);
+    // occurs nowhere. The match's position, or -1. The messages show the
+    // editor's theme.
+    int findInText(const QString& text, bool askAgain);
 
     // The selection's character format as the formatting bar shows it: font
     // and colour of its first character, bold, italic and underline only when
@@ -87,8 +88,7 @@ public:
     bool insertPicture();
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 
-    // The theme of the context menu and of the editor's messages.
-    void setTheme(int themeId);
+    // Its background is the Face of the editor's theme.
     IconMenu* contextMenu() const { return m_menu; }
 
 signals:
@@ -97,6 +97,7 @@ signals:
     void caretMoved(QPoint caret);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -136,7 +137,6 @@ private:
     PictureResizer m_resizer;
     FileChooser m_chooseFile;
     QPoint m_lastCaret;
-    int m_themeId;
     bool m_foreign = false;
 };
 

@@ -4,7 +4,6 @@
 #include "editor/FormatRules.h"
 #include "ui/MacButton.h"
 #include "ui/ResourceIcon.h"
-#include "ui/ThemePalette.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -43,12 +42,14 @@ constexpr std::array<ButtonEntry, 9> FormatButtons{{
     {FormatBar::AlignRightButton, Icon::AlignRight, "Align Right", MacButton::Latch, 0},
     {FormatBar::InsertPictureButton, Icon::Picture, "Insert a Picture", MacButton::Push, 5},
     {FormatBar::FontColorButton, Icon::FontColor, "Font Color", MacButton::Push, 0},
-    {FormatBar::BackgroundColorButton, Icon::BackgroundColor, "Background Color", MacButton::Push, 0},
+    {FormatBar::BackgroundColorButton, Icon::BackgroundColor, "Background Color", MacButton::Push,
+     0},
 }};
 
 constexpr std::array<ButtonEntry, 2> FindButtons{{
     {FormatBar::FindButton, Icon::FindInPage, "Find words in text (CTRL+F3)", MacButton::Push, 0},
-    {FormatBar::SearchAllButton, Icon::SearchAll, "Search words in all diaries", MacButton::Push, 0},
+    {FormatBar::SearchAllButton, Icon::SearchAll, "Search words in all diaries", MacButton::Push,
+     0},
 }};
 
 constexpr std::array<int, 14> ListSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
@@ -123,8 +124,7 @@ Qt::Alignment alignmentOf(FormatBar::ButtonId id) {
 } // namespace
 
 FormatBar::FormatBar(DiaryEditor& editor, QWidget* parent)
-    : QWidget(parent), m_editor(editor), m_chooseColor(chooseWithDialog),
-      m_themeId(ThemePalette::Silver) {
+    : QWidget(parent), m_editor(editor), m_chooseColor(chooseWithDialog) {
     int x = 0;
     buildLists(x);
     buildButtons(x);
@@ -200,14 +200,6 @@ void FormatBar::connectCommands() {
     connect(&m_editor, &DiaryEditor::caretMoved, this, &FormatBar::syncWithSelection);
 }
 
-void FormatBar::setTheme(int themeId) {
-    m_themeId = themeId;
-    for (const auto& [id, button] : m_buttons) {
-        button->setTheme(themeId);
-        button->update();
-    }
-}
-
 void FormatBar::syncWithSelection() {
     const QTextCharFormat format = m_editor.selectionFormat();
     const int twips = FormatRules::twipsOfPoints(format.fontPointSize());
@@ -219,7 +211,7 @@ void FormatBar::syncWithSelection() {
 }
 
 void FormatBar::findNextInPage() {
-    m_editor.findInText(m_findBox->text(), true, m_themeId);
+    m_editor.findInText(m_findBox->text(), true);
 }
 
 bool FormatBar::eventFilter(QObject* watched, QEvent* event) {

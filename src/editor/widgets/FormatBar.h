@@ -44,8 +44,6 @@ public:
 
     explicit FormatBar(DiaryEditor& editor, QWidget* parent = nullptr);
 
-    // Passes the theme to the buttons and to the find messages.
-    void setTheme(int themeId);
     // Shows the selection's size, face, effects and alignment.
     void syncWithSelection();
     // Finds the find box's words in the page, from match to match, asking
@@ -87,7 +85,6 @@ private:
     QLineEdit* m_findBox = nullptr;
     std::map<ButtonId, MacButton*> m_buttons;
     ColorChooser m_chooseColor;
-    int m_themeId;
 };
 
 } // namespace orendel

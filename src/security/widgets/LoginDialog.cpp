@@ -4,10 +4,10 @@
 #include "core/FileUtils.h"
 #include "platform/ShellOpener.h"
 #include "security/PasswordFile.h"
-#include "ui/MacButton.h"
-#include "ui/SkinLabel.h"
-#include "ui/MessageBox.h"
 #include "ui/GdiPainter.h"
+#include "ui/MacButton.h"
+#include "ui/MessageBox.h"
+#include "ui/SkinLabel.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -28,7 +28,7 @@ const QString CreateFailed =
 } // namespace
 
 LoginDialog::LoginDialog(const QString& dayStore, ShellOpener& shell, const QUrl& helpPage,
-                     QWidget* parent)
+                         QWidget* parent)
     : SkinnedDialog(parent), m_dayStore(dayStore), m_shell(shell), m_helpPage(helpPage) {}
 
 QString LoginDialog::passwordPath() const {
@@ -44,8 +44,8 @@ void LoginDialog::onInitDialog() {
     // The prompt and the hint are chosen once, as the dialog opens.
     const bool firstRun = !fileExists(passwordPath());
     auto* prompt = new SkinLabel(firstRun ? QStringLiteral("Please initialize a new password:")
-                                           : QStringLiteral("Please input your password:"),
-                                  clientArea());
+                                          : QStringLiteral("Please input your password:"),
+                                 clientArea());
     prompt->setGeometry(GdiPainter::gdiRect(10, 37, 270, 52));
 
     m_field = new QLineEdit(clientArea());
@@ -70,7 +70,6 @@ void LoginDialog::onInitDialog() {
     for (const auto& b : buttons) {
         auto* button = new MacButton(b.text, clientArea());
         button->setGeometry(b.rect);
-        button->setTheme(themeId());
         connect(button, &MacButton::clicked, this, b.action);
     }
     m_field->setFocus();
@@ -114,7 +113,7 @@ void LoginDialog::checkStoredPassword(const QByteArray& stored) {
 
 void LoginDialog::createPassword() {
     if (!PasswordFile::write(passwordPath(), m_loginPassword)) {
-        showSkinMessage(CreateFailed, themeId());
+        showSkinMessage(CreateFailed, this);
         reject();
         return;
     }
@@ -122,7 +121,7 @@ void LoginDialog::createPassword() {
 }
 
 void LoginDialog::refuseEntry(const QString& message) {
-    showSkinMessage(message, themeId());
+    showSkinMessage(message, this);
     selectEntry();
 }
 
@@ -135,7 +134,7 @@ void LoginDialog::openHelp() {
     if (!m_shell.open(m_helpPage)) {
         const QString page = m_helpPage.toDisplayString(QUrl::PreferLocalFile);
         showSkinMessage(QStringLiteral("The help page \"%1\" could not be opened.").arg(page),
-                        themeId());
+                        this);
     }
 }
 

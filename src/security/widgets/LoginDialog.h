@@ -17,7 +17,7 @@ class ShellOpener;
 // no password file yet it asks for a new password and stores it; otherwise it
 // accepts only the stored password. The dialog ends with accept() once the
 // password is accepted or created, and with reject() when the user cancels or
-// a new password cannot be stored. Owners call setThemeId() before showing it.
+// a new password cannot be stored. Its messages show the dialog's theme.
 class LoginDialog : public SkinnedDialog {
     Q_OBJECT
 public:
@@ -28,7 +28,7 @@ public:
     // `dayStore` is the data directory; `helpPage` is what Help opens
     // through `shell`.
     LoginDialog(const QString& dayStore, ShellOpener& shell, const QUrl& helpPage,
-              QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
 
     // The field's text as UTF-8, taken at every OK before any check: after
     // accept() the accepted password, after a refusal the refused entry.
