@@ -6,6 +6,7 @@
 
 #include "core/AppIdentifier.h"
 #include "core/FileUtils.h"
+#include "platform/ShellOpener.h"
 #include "platform/SingleInstance.h"
 #include "records/ConfigFile.h"
 #include "security/widgets/LoginDialog.h"
@@ -71,7 +72,8 @@ int Application::run() {
 void Application::runWindows(const QString& dayStore, SingleInstance& instance) {
     const QUrl help = helpPage();
 
-    LoginDialog login(dayStore, m_shell, help);
+    const auto openLink = [this](const QUrl& url) { return m_shell.open(url); };
+    LoginDialog login(dayStore, openLink, help);
     Theme::set(login, ConfigFile::readThemeId(dayStore));
     QObject::connect(&instance, &SingleInstance::raiseRequested, &login,
                      [&login] { bringForward(login); });

@@ -12,6 +12,7 @@
 #include "editor/widgets/FormatBar.h"
 #include "platform/ShellOpener.h"
 #include "ui/ClockFace.h"
+#include "ui/DialogUnits.h"
 #include "ui/IconMenu.h"
 #include "ui/MacButton.h"
 #include "ui/MessageBox.h"
@@ -47,9 +48,10 @@ constexpr int PageBarTop = 446;
 constexpr int PageBarBottom = 469;
 constexpr int BottomButtonTop = 449;
 constexpr int PictureButtonSize = 22;
-// The clock group is 88 dialog units wide.
-constexpr int ClockGroupWidth = 132;
-const QRect AlarmPanelRect(324, 26, 215, 152);
+// The window's template places these in "Tahoma" 9 dialog units.
+constexpr DialogUnits Units = DialogUnits::tahoma9();
+constexpr int ClockGroupWidth = Units.toPixelsX(88);
+constexpr QRect AlarmPanelRect = Units.toPixels(AlarmPanel::GroupUnits);
 const QColor HandColour(130, 130, 130);
 
 const QString ExitQuestion =

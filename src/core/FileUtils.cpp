@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -19,27 +17,6 @@ const QString DirectoryErrorText =
     QStringLiteral("\u76ee\u5f55\u5efa\u7acb\u9519\u8bef! "
                    "\u8bf7\u68c0\u67e5\u60a8\u662f\u5426\u62e5\u6709\u5bf9\u6b64\u76ee\u5f55\u7684"
                    "\u53ef\u5199\u6743\u9650.");
-
-bool isEnglish(quint16 languageId) {
-    constexpr std::array<quint16, 6> English = {0x0409, 0x0809, 0x0C09, 0x1009, 0x1409, 0x1809};
-    return std::find(English.begin(), English.end(), languageId) != English.end();
-}
-
-QString ntName(const OsVersion& version) {
-    if (version.majorVersion == 4)
-        return QStringLiteral("NT40");
-    if (version.majorVersion == 5)
-        return QStringLiteral("NT2000");
-    return {};
-}
-
-QString win9xName(const OsVersion& version, bool chinese) {
-    if (version.minorVersion == 0)
-        return version.buildNumber < 1111 ? QStringLiteral("Win95") : QStringLiteral("Win95SR2");
-    if (!chinese && version.minorVersion >= 90)
-        return QStringLiteral("WinME");
-    return version.buildNumber <= 1998 ? QStringLiteral("Win98") : QStringLiteral("Win98SE");
-}
 
 // Creates one directory that only its owner may enter; 0 or the errno. A
 // directory that another process made meanwhile is no failure.
@@ -86,24 +63,6 @@ Result<void> createDirectoryPath(const QString& path) {
 
 QString moduleDirectory() {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/');
-}
-
-QString osNameFor(const OsVersion& version) {
-    const bool chinese = version.languageId == 0x0804;
-    if (!chinese && !isEnglish(version.languageId))
-        return {};
-    QString name;
-    if (version.platform == OsVersion::Platform::WindowsNt)
-        name = ntName(version);
-    else if (version.platform == OsVersion::Platform::Windows9x)
-        name = win9xName(version, chinese);
-    if (name.isEmpty())
-        return {};
-    return name + (chinese ? QStringLiteral("_Ch") : QStringLiteral("_Eng"));
-}
-
-QString osName() {
-    return osNameFor(OsVersion{});
 }
 
 } // namespace orendel

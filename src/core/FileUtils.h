@@ -24,18 +24,4 @@ Result<void> createDirectoryPath(const QString& path);
 // The directory of the running executable, with a trailing slash.
 QString moduleDirectory();
 
-// The operating system as the old window-shape rule knows it: one of the
-// Windows names ("Win95_Eng", "NT2000_Ch", ...) or the empty string.
-struct OsVersion {
-    enum class Platform { Other, Windows9x, WindowsNt };
-    quint16 languageId = 0;
-    Platform platform = Platform::Other;
-    quint32 majorVersion = 0;
-    quint32 minorVersion = 0;
-    quint32 buildNumber = 0;
-};
-QString osNameFor(const OsVersion& version);
-// This system's name; empty on Linux, so windows always get their rounded shape.
-QString osName();
-
 } // namespace orendel

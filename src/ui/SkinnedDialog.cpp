@@ -5,8 +5,12 @@
 #include "ResourceIcon.h"
 #include "SkinCaption.h"
 #include "SkinLabel.h"
+#include "DialogUnits.h"
+#include "GdiPainter.h"
+#include "ResourceIcon.h"
 #include "Theme.h"
-#include "core/FileUtils.h"
+#include "ThemePalette.h"
+#include "core/OsVersion.h"
 
 #include <QBitmap>
 #include <QImage>
@@ -24,8 +28,8 @@ const QColor FrameLight(200, 200, 200);
 const QColor InactiveTitle(100, 100, 100);
 const QColor Theme6Title(240, 240, 255);
 constexpr int DialogTitleTop = 4;
-// The empty dialog template: 187 x 94 dialog units of the System font.
-constexpr QSize TemplateSize(374, 188);
+// The size of the empty dialog template.
+constexpr QSize TemplateSize = DialogUnits::systemFont().toPixels(QSize(187, 94));
 
 QFont tahoma(int pixelSize, QFont::Weight weight) {
     QFont font(QStringLiteral("Tahoma"));

@@ -1,7 +1,7 @@
 #include "alarms/AlarmFile.h"
 
 #include "TempDir.h"
-#include "core/Scramble.h"
+#include "Unscrambled.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,11 +24,6 @@ using Entries = QList<AlarmTable::Entry>;
 // The entries of the fixture files (see tests/data/alarms/README.md).
 const AlarmTable::Entry Dentist{u"07:30:00"_s, u"Beep Only<Alarm is active>\r\nDentist"_s};
 const AlarmTable::Entry Noon{u"12:00:00"_s, u"<Alarm is active>\r\n"_s};
-
-QByteArray unscrambled(QByteArray bytes) {
-    unscrambleBuffer(bytes);
-    return bytes;
-}
 
 AlarmTable tableOf(const Entries& entries) {
     AlarmTable table;

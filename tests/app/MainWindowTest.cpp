@@ -5,7 +5,6 @@
 #include "app/SettingsDialog.h"
 #include "app/TrayIcon.h"
 #include "editor/widgets/DiaryEditor.h"
-#include "platform/ShellOpener.h"
 #include "records/ConfigFile.h"
 #include "records/DayFile.h"
 #include "records/DayKey.h"
@@ -17,6 +16,7 @@
 #include "ui/MessageBox.h"
 #include "ui/Theme.h"
 
+#include "FakeShellOpener.h"
 #include "TempDir.h"
 
 #include <QApplication>
@@ -35,15 +35,6 @@ namespace orendel {
 namespace {
 
 const QByteArray Password = "Secret-7";
-
-class RecordingShell : public ShellOpener {
-public:
-    bool open(const QUrl& url) override {
-        opened.append(url);
-        return true;
-    }
-    QList<QUrl> opened;
-};
 
 class MainWindowTest : public testing::Test {
 protected:
@@ -87,7 +78,7 @@ protected:
 
     TempDir dir;
     QString store;
-    RecordingShell shell;
+    FakeShellOpener shell;
     const QDate first{2027, 2, 10};
     const QDate second{2027, 2, 11};
 };

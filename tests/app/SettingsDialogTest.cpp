@@ -4,6 +4,8 @@
 #include "ui/MacRadioButton.h"
 #include "ui/Theme.h"
 
+#include "CaseName.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -102,6 +104,10 @@ struct ThemeCheckCase {
     bool greenChecked;
 };
 
+void PrintTo(const ThemeCheckCase& testCase, std::ostream* os) {
+    *os << "theme " << testCase.themeId;
+}
+
 class ConfigThemeCheck : public ConfigTest, public testing::WithParamInterface<ThemeCheckCase> {};
 
 TEST_P(ConfigThemeCheck, ChecksTheRadioOfTheOwnersTheme) {
@@ -117,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(SettingsDialog, ConfigThemeCheck,
                          testing::Values(ThemeCheckCase{5, true, false},
                                          ThemeCheckCase{7, false, true},
                                          ThemeCheckCase{6, false, false},
-                                         ThemeCheckCase{0, false, false}));
+                                         ThemeCheckCase{0, false, false}),
+                         CaseName());
 
 TEST_F(ConfigTest, ThemeClickPreviewsAndCancelLeavesTheOwnersTheme) {
     open(5);
@@ -164,6 +171,10 @@ struct FormatCase {
     int bitsIndex;
 };
 
+void PrintTo(const FormatCase& testCase, std::ostream* os) {
+    *os << testCase.sampleRate << " Hz " << testCase.bitsPerSample << " bits";
+}
+
 class ConfigFormat : public ConfigTest, public testing::WithParamInterface<FormatCase> {};
 
 // A format that the lists do not offer shows no selection and survives OK.
@@ -183,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(SettingsDialog, ConfigFormat,
                          testing::Values(FormatCase{8000, 8, 0, 0}, FormatCase{11025, 16, 1, 1},
                                          FormatCase{22050, 8, 2, 0}, FormatCase{44100, 16, 3, 1},
                                          FormatCase{800, 12, -1, -1}, FormatCase{48000, 24, -1, -1},
-                                         FormatCase{0, 0, -1, -1}));
+                                         FormatCase{0, 0, -1, -1}),
+                         CaseName());
 
 TEST_F(ConfigTest, OkTakesTheChosenFormatAndCancelDropsIt) {
     open(5);

@@ -4,13 +4,16 @@
 # the exit question, refuse a wrong password, find the page again, and keep
 # to one running copy.
 #   run_e2e.sh PATH_TO_ORENDEL
-# Exits 77 (skipped) when Xvfb or xdotool is missing.
+# Exits 77 (skipped) when Xvfb, xdotool, xclip or ImageMagick is missing.
 set -euo pipefail
 
 program="$(readlink -f "$1")"
-for tool in Xvfb xdotool xclip python3; do
+for tool in Xvfb xdotool xclip python3 import convert compare; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
+# The program shows its windows on our Xvfb, whatever the caller's session uses.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
 
 work="$(mktemp -d)"
 # A user name of its own, so that a copy of Orendel the developer runs does
@@ -39,36 +42,43 @@ fail() {
   exit 1
 }
 
+# Runs the command "$@" every tenth of a second until it succeeds, for up to
+# 10 seconds; fails when it never does.
+wait_until() {
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+wait_until xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start"
 
 # The id of the visible window whose title is exactly $1, waiting up to 10 s.
 window() {
-  local id
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-      echo "$id"
-      return 0
-    done
-    sleep 0.1
-  done
-  return 1
+  wait_until xdotool search --onlyvisible --limit 1 --name "^$1\$" 2>/dev/null
 }
 
-gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
+no_window() {
+  ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }
 
-# Clicks at x, y inside window $1.
+not_running() {
+  ! kill -0 "$1" 2>/dev/null
+}
+
+# Whether the clipboard holds $1 somewhere in its text.
+clipboard_has() {
+  [[ "$(xclip -o -selection clipboard 2>/dev/null || true)" == *"$1"* ]]
+}
+
+# Clicks at x, y inside window $1. The program takes X events in the order
+# they come, so the keys that follow reach what the click chose.
 click_in() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
-  sleep 0.3
 }
 
 start_program() {
@@ -85,8 +95,18 @@ log_in() {
   xdotool key Return
 }
 
+# The calendar of window $1 in the file $2, once two shots in a row agree, so
+# that a repaint under way is not caught halfway.
 calendar_shot() {
-  import -display "$display" -window "$1" -crop 181x142+11+35 "$2"
+  local previous="$work/shot-previous.png"
+  import -display "$display" -window "$1" -crop 181x142+11+35 "$previous"
+  for _ in $(seq 50); do
+    sleep 0.1
+    import -display "$display" -window "$1" -crop 181x142+11+35 "$2"
+    [ "$(compare -metric AE "$previous" "$2" null: 2>&1)" = "0" ] && return 0
+    cp "$2" "$previous"
+  done
+  fail "the calendar did not settle"
 }
 
 # --- First run: a new password, a page, another day --------------------------
@@ -100,18 +120,19 @@ main="$(window "Orendal")" || fail "no main window after setting the password"
 day_x=101; day_y=118
 click_in "$main" "$day_x" "$day_y"
 xdotool key Right
-sleep 0.5
 calendar_shot "$main" "$work/before.png"
 xdotool key Left
-sleep 0.5
 
 click_in "$main" 300 330
 xdotool type --delay 20 "Hello diary, a page of mine."
-sleep 0.3
 click_in "$main" "$day_x" "$day_y"
 xdotool key Right
-sleep 1
 
+# Leaving the day saves its page.
+has_page() {
+  compgen -G "$data/*.dia" >/dev/null
+}
+wait_until has_page || fail "no diary file was written"
 pages=("$data"/*.dia)
 [ ${#pages[@]} -eq 1 ] && [ -f "${pages[0]}" ] || fail "expected one diary file, found: ${pages[*]}"
 python3 - "${pages[0]}" "$password" <<'EOF' || fail "the diary file is not the wrapped page"
@@ -142,8 +163,7 @@ EOF
 # --- A second copy exits and leaves one main window ---------------------------
 "$program" --data-dir "$data" >/dev/null 2>&1 &
 second=$!
-for _ in $(seq 30); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$second" 2>/dev/null && fail "the second copy did not exit"
+wait_until not_running "$second" || fail "the second copy did not exit"
 [ "$(xdotool search --onlyvisible --name '^Orendal$' | wc -l)" -eq 1 ] || fail "not exactly one main window"
 
 # --- Quit through the exit question --------------------------------------------
@@ -152,8 +172,7 @@ xdotool key Escape
 question="$(window "Please select")" || fail "no exit question"
 xdotool windowactivate --sync "$question" 2>/dev/null || true
 xdotool key Return
-for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after Yes"
+wait_until not_running "$program_pid" || fail "the program did not end after Yes"
 [ -f "$data/Orendel.cfg" ] || fail "the configuration was not written"
 
 # --- Second run: a wrong password, then the right one -------------------------
@@ -162,14 +181,13 @@ log_in "wrong-password"
 message="$(window "Message")" || fail "a wrong password was not refused"
 xdotool windowactivate --sync "$message" 2>/dev/null || true
 xdotool key Return
-gone "Message" || fail "the message box did not close"
+wait_until no_window "Message" || fail "the message box did not close"
 log_in "$password"
 main="$(window "Orendal")" || fail "no main window after the right password"
 click_in "$main" "$day_x" "$day_y"
 click_in "$main" 300 330
 xdotool key ctrl+a ctrl+c
-sleep 0.5
-text="$(xclip -o -selection clipboard 2>/dev/null || true)"
-[[ "$text" == *"Hello diary, a page of mine."* ]] || fail "the page was not shown again: '$text'"
+wait_until clipboard_has "Hello diary, a page of mine." ||
+  fail "the page was not shown again: '$(xclip -o -selection clipboard 2>/dev/null || true)'"
 
 echo "e2e: 1 passed, 0 failed"

@@ -1,6 +1,7 @@
 #include "editor/BmpImage.h"
 
 #include "BmpBuilder.h"
+#include "BmpFixture.h"
 #include "TempDir.h"
 
 #include <QtEndian>
@@ -9,10 +10,6 @@
 namespace orendel {
 
 namespace {
-
-QString fixturePath(const QString& name) {
-    return QStringLiteral(ORENDEL_TEST_DATA "/bmp/") + name;
-}
 
 QByteArray fixture(const QString& name) {
     return readTestData(QStringLiteral("bmp/") + name);
@@ -109,7 +106,7 @@ QByteArray withLongerHeader(QByteArray bytes, quint32 size) {
 
 TEST(BmpImage, Reads24BitPictureAndItsHeaderFields) {
     BmpImage dib;
-    const Result<void> loaded = dib.loadBmpFile(fixturePath(QStringLiteral("rgb24_100x50.bmp")));
+    const Result<void> loaded = dib.loadBmpFile(bmpFixturePath(QStringLiteral("rgb24_100x50.bmp")));
     ASSERT_TRUE(loaded) << loaded.error().toStdString();
     EXPECT_TRUE(dib.isLoaded());
     EXPECT_EQ(dib.headerSize(), 40u);
@@ -185,7 +182,7 @@ TEST(BmpImage, ColourTableShortenedToTheColoursUsedCount) {
     EXPECT_EQ(dib.coloursUsed(), 100u);
     EXPECT_EQ(dib.colourTable().size(), 100);
     ASSERT_TRUE(dib.createDeviceBitmap());
-    expectSameImage(dib.deviceBitmap(), QImage(fixturePath(QStringLiteral("pal8_rose.png"))));
+    expectSameImage(dib.deviceBitmap(), QImage(bmpFixturePath(QStringLiteral("pal8_rose.png"))));
 }
 
 TEST(BmpImage, PicturesMatchTheirReferenceDecoding) {
@@ -205,7 +202,7 @@ TEST(BmpImage, PicturesMatchTheirReferenceDecoding) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bmp);
         BmpImage dib;
-        const Result<void> loaded = dib.loadBmpFile(fixturePath(QString::fromLatin1(c.bmp)));
+        const Result<void> loaded = dib.loadBmpFile(bmpFixturePath(QString::fromLatin1(c.bmp)));
         ASSERT_TRUE(loaded) << loaded.error().toStdString();
         EXPECT_EQ(dib.headerSize(), c.headerSize);
         EXPECT_EQ(dib.width(), 70);
@@ -213,7 +210,7 @@ TEST(BmpImage, PicturesMatchTheirReferenceDecoding) {
         EXPECT_EQ(dib.bitsPerPixel(), c.bitsPerPixel);
         EXPECT_EQ(dib.colourTable().size(), c.tableSize);
         ASSERT_TRUE(dib.createDeviceBitmap());
-        expectSameImage(dib.deviceBitmap(), QImage(fixturePath(QString::fromLatin1(c.png))));
+        expectSameImage(dib.deviceBitmap(), QImage(bmpFixturePath(QString::fromLatin1(c.png))));
     }
 }
 
@@ -320,8 +317,8 @@ TEST(BmpImage, SixteenAndThirtyTwoBitPixelsFollowTheirMasks) {
 
 TEST(BmpImage, FailedLoadKeepsThePreviousBitmap) {
     BmpImage dib;
-    ASSERT_TRUE(dib.loadBmpFile(fixturePath(QStringLiteral("rgb24_100x50.bmp"))));
-    const QString broken = fixturePath(QStringLiteral("broken_truncated_rows.bmp"));
+    ASSERT_TRUE(dib.loadBmpFile(bmpFixturePath(QStringLiteral("rgb24_100x50.bmp"))));
+    const QString broken = bmpFixturePath(QStringLiteral("broken_truncated_rows.bmp"));
     const Result<void> status = dib.loadBmpFile(broken);
     ASSERT_FALSE(status);
     EXPECT_TRUE(status.error().contains(broken)) << status.error().toStdString();
@@ -347,7 +344,8 @@ TEST(BmpImage, MissingFileIsReportedWithItsPath) {
 
 TEST(BmpImage, RleCompressedFileIsRefusedInWords) {
     BmpImage dib;
-    const Result<void> status = dib.loadBmpFile(fixturePath(QStringLiteral("broken_rle8_rose.bmp")));
+    const Result<void> status =
+        dib.loadBmpFile(bmpFixturePath(QStringLiteral("broken_rle8_rose.bmp")));
     ASSERT_FALSE(status);
     EXPECT_TRUE(
         status.error().contains(QStringLiteral("RLE-compressed BMP pictures are not supported")))
@@ -357,7 +355,7 @@ TEST(BmpImage, RleCompressedFileIsRefusedInWords) {
 
 TEST(BmpImage, EmptyPathDropsTheLoadedBitmapButNotTheMadePicture) {
     BmpImage dib;
-    ASSERT_TRUE(dib.loadBmpFile(fixturePath(QStringLiteral("rgb24_100x50.bmp"))));
+    ASSERT_TRUE(dib.loadBmpFile(bmpFixturePath(QStringLiteral("rgb24_100x50.bmp"))));
     ASSERT_TRUE(dib.createDeviceBitmap());
     EXPECT_FALSE(dib.loadBmpFile(QString()));
     EXPECT_FALSE(dib.isLoaded());

@@ -3,6 +3,8 @@
 #include "ui/MessageBox.h"
 #include "ui/Theme.h"
 
+#include "TextSelection.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -19,15 +21,9 @@ namespace orendel {
 
 namespace {
 
-void select(QTextEdit& editor, int from, int to) {
-    QTextCursor cursor = editor.textCursor();
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    editor.setTextCursor(cursor);
-}
 
 void placeCaret(QTextEdit& editor, int position) {
-    select(editor, position, position);
+    selectText(editor, position, position);
 }
 
 QAction* menuItem(const DiaryEditor& editor, int id) {
@@ -99,7 +95,7 @@ TEST_F(DiaryEditorTest, ContextMenuEnablesItemsBySelectionAndClipboard) {
         } else if (*c.clipboardText != '\0') {
             QApplication::clipboard()->setText(QString::fromLatin1(c.clipboardText));
         }
-        c.selection ? select(editor, 0, 4) : placeCaret(editor, 2);
+        c.selection ? selectText(editor, 0, 4) : placeCaret(editor, 2);
         openContextMenu(editor);
         EXPECT_TRUE(editor.contextMenu()->isVisible());
         EXPECT_EQ(menuItem(editor, DiaryEditor::CutItem)->isEnabled(), c.cut);
@@ -121,13 +117,13 @@ TEST_F(DiaryEditorTest, ContextMenuItemsInOrder) {
 
 TEST_F(DiaryEditorTest, CutCopyAndPasteItemsWork) {
     editor.setPlainText(QStringLiteral("one two"));
-    select(editor, 0, 4);
+    selectText(editor, 0, 4);
     menuItem(editor, DiaryEditor::CutItem)->trigger();
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("two"));
     placeCaret(editor, 3);
     menuItem(editor, DiaryEditor::PasteItem)->trigger();
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("twoone "));
-    select(editor, 0, 3);
+    selectText(editor, 0, 3);
     menuItem(editor, DiaryEditor::CopyItem)->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("two"));
 }
@@ -160,7 +156,7 @@ TEST_F(DiaryEditorTest, BulletItemTogglesBulletsAndIsCheckedOnBulletedParagraphs
 
 TEST_F(DiaryEditorTest, BulletsCoverEveryParagraphOfTheSelection) {
     editor.setPlainText(QStringLiteral("a\nb\nc"));
-    select(editor, 0, 3); // "a" and "b"
+    selectText(editor, 0, 3); // "a" and "b"
     editor.setBullets(true);
     EXPECT_NE(editor.document()->findBlockByNumber(0).textList(), nullptr);
     EXPECT_NE(editor.document()->findBlockByNumber(1).textList(), nullptr);
@@ -237,7 +233,7 @@ TEST_F(DiaryEditorTest, FindInTextWithoutAMatch) {
     EXPECT_EQ(MessageBox::answeredTexts(), QStringList{"Not found!"});
 
     // Without asking again, the end of the page ends the search quietly.
-    select(editor, 4, 7);
+    selectText(editor, 4, 7);
     MessageBox::setNextAnswers({true});
     EXPECT_EQ(editor.findInText(QStringLiteral("abc"), false), -1);
     EXPECT_EQ(editor.findInText(QString(), true), -1);
@@ -247,7 +243,7 @@ TEST_F(DiaryEditorTest, FindInTextWithoutAMatch) {
 
 TEST_F(DiaryEditorTest, FindInTextSkipsTheSelectedMatchOnly) {
     editor.setPlainText(QStringLiteral("aaa"));
-    select(editor, 0, 2);
+    selectText(editor, 0, 2);
     EXPECT_EQ(editor.findInText(QStringLiteral("aa"), false), 1);
     EXPECT_EQ(editor.textCursor().selectionEnd(), 3);
 }

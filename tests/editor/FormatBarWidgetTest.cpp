@@ -3,6 +3,8 @@
 #include "ui/MacButton.h"
 #include "ui/MessageBox.h"
 
+#include "TextSelection.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -21,13 +23,6 @@ namespace orendel {
 namespace {
 
 using Id = FormatBar::ButtonId;
-
-void select(QTextEdit& editor, int from, int to) {
-    QTextCursor cursor = editor.textCursor();
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    editor.setTextCursor(cursor);
-}
 
 // The format of the character at `position`.
 QTextCharFormat formatAt(const QTextEdit& editor, int position) {
@@ -73,7 +68,7 @@ protected:
     }
     // Moves the caret as the user does and lets the bar follow.
     void selectAndSync(int from, int to) {
-        select(editor, from, to);
+        selectText(editor, from, to);
         bar.syncWithSelection();
     }
 
@@ -174,7 +169,7 @@ TEST_F(FormatBarTest, EffectButtonSetsOnAllOfAPartlyFormattedSelectionThenInvert
 // when the bar showed it down for another selection.
 TEST_F(FormatBarTest, EffectButtonComingUpInvertsTheSelection) {
     editor.setPlainText(QStringLiteral("plain"));
-    select(editor, 0, 5);
+    selectText(editor, 0, 5);
     bar.button(FormatBar::BoldButton)->setState(MacButton::Down, true);
     QTest::mouseClick(bar.button(FormatBar::BoldButton), Qt::LeftButton);
     EXPECT_EQ(bar.button(FormatBar::BoldButton)->state(), MacButton::Normal);
@@ -273,7 +268,7 @@ TEST_F(FormatBarTest, BarFollowsTheCaretMovedSignal) {
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     applyToRange(editor, 6, 10, bold);
-    select(editor, 0, 0);
+    selectText(editor, 0, 0);
     editor.setFocus();
     QTest::keyClick(editor.viewport(), Qt::Key_End);
     EXPECT_EQ(bar.button(FormatBar::BoldButton)->state(), MacButton::Normal);

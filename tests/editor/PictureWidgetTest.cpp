@@ -4,7 +4,9 @@
 #include "editor/widgets/PictureResizer.h"
 #include "ui/MessageBox.h"
 
+#include "BmpFixture.h"
 #include "TempDir.h"
+#include "TextSelection.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,22 +23,11 @@ namespace orendel {
 
 namespace {
 
-QString fixturePath(const QString& name) {
-    return QStringLiteral(ORENDEL_TEST_DATA "/bmp/") + name;
-}
-
 QImage fixtureImage(const QString& name) {
     BmpImage dib;
-    EXPECT_TRUE(dib.loadBmpFile(fixturePath(name)));
+    EXPECT_TRUE(dib.loadBmpFile(bmpFixturePath(name)));
     EXPECT_TRUE(dib.createDeviceBitmap());
     return dib.deviceBitmap();
-}
-
-void select(QTextEdit& editor, int from, int to) {
-    QTextCursor cursor = editor.textCursor();
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    editor.setTextCursor(cursor);
 }
 
 QImage pictureAt(const QTextEdit& editor, int position) {
@@ -81,8 +72,8 @@ protected:
 
 TEST_F(PictureTest, BmpGoesInAtTheCaretAtItsOwnSize) {
     editor.setPlainText(QStringLiteral("before after"));
-    select(editor, 7, 7);
-    nextFile = fixturePath(QStringLiteral("rgb24_100x50.bmp"));
+    selectText(editor, 7, 7);
+    nextFile = bmpFixturePath(QStringLiteral("rgb24_100x50.bmp"));
     EXPECT_TRUE(editor.insertPicture());
     EXPECT_TRUE(offeredFilters.startsWith(QStringLiteral("BMP File (*.bmp);;")));
     EXPECT_TRUE(offeredFilters.contains(QStringLiteral("*.png")));
@@ -99,15 +90,15 @@ TEST_F(PictureTest, BmpGoesInAtTheCaretAtItsOwnSize) {
 
 TEST_F(PictureTest, PictureReplacesTheSelection) {
     editor.setPlainText(QStringLiteral("abcdef"));
-    select(editor, 2, 4);
-    nextFile = fixturePath(QStringLiteral("pal8_rose.bmp"));
+    selectText(editor, 2, 4);
+    nextFile = bmpFixturePath(QStringLiteral("pal8_rose.bmp"));
     ASSERT_TRUE(editor.insertPicture());
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("ab\uFFFCef"));
     EXPECT_EQ(pictureSizeAt(editor, 2), QSizeF(70, 46));
 }
 
 TEST_F(PictureTest, PngGoesInThroughQtsReader) {
-    nextFile = fixturePath(QStringLiteral("pal8_rose.png"));
+    nextFile = bmpFixturePath(QStringLiteral("pal8_rose.png"));
     ASSERT_TRUE(editor.insertPicture());
     EXPECT_TRUE(samePixels(pictureAt(editor, 0), QImage(nextFile)));
 }
@@ -128,15 +119,15 @@ TEST_F(PictureTest, FileThatIsNoPictureIsRefusedWithAMessage) {
         const char* reason;
     };
     const Case cases[] = {
-        {"cut short", fixturePath(QStringLiteral("broken_truncated_rows.bmp")), "past the end"},
-        {"compressed", fixturePath(QStringLiteral("broken_rle8_rose.bmp")), "RLE"},
+        {"cut short", bmpFixturePath(QStringLiteral("broken_truncated_rows.bmp")), "past the end"},
+        {"compressed", bmpFixturePath(QStringLiteral("broken_rle8_rose.bmp")), "RLE"},
         {"text named .png", dir.write(QStringLiteral("notes.png"), "just some words"), "PNG"},
         {"missing", dir.filePath(QStringLiteral("gone.bmp")), "gone.bmp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         editor.setPlainText(QStringLiteral("unchanged"));
-        select(editor, 2, 4);
+        selectText(editor, 2, 4);
         nextFile = c.path;
         MessageBox::setNextAnswers({true});
         EXPECT_FALSE(editor.insertPicture());
@@ -150,13 +141,13 @@ TEST_F(PictureTest, FileThatIsNoPictureIsRefusedWithAMessage) {
 }
 
 TEST_F(PictureTest, HandleDragResizesWithTheProportionsKept) {
-    nextFile = fixturePath(QStringLiteral("rgb24_100x50.bmp"));
+    nextFile = bmpFixturePath(QStringLiteral("rgb24_100x50.bmp"));
     editor.insertPlainText(QStringLiteral("x"));
     ASSERT_TRUE(editor.insertPicture());
     PictureResizer resizer(editor);
 
     // A click on the picture selects it; the handles sit at its corners.
-    select(editor, 0, 0);
+    selectText(editor, 0, 0);
     EXPECT_TRUE(resizer.selectedPictureRect().isEmpty());
     QTextCursor after(editor.document());
     after.setPosition(2);
@@ -200,12 +191,13 @@ TEST_F(PictureTest, HandleDragResizesWithTheProportionsKept) {
 TEST_F(PictureTest, PicturesTravelBetweenPagesThroughTheClipboard) {
     // Both pages come from RTF, so their pictures have the same names.
     DiaryEditor source;
-    source.setFileChooser(
-        [](QWidget*, const QString&) { return fixturePath(QStringLiteral("rgb24_100x50.bmp")); });
+    source.setFileChooser([](QWidget*, const QString&) {
+        return bmpFixturePath(QStringLiteral("rgb24_100x50.bmp"));
+    });
     source.insertPlainText(QStringLiteral("see "));
     ASSERT_TRUE(source.insertPicture());
     source.streamInRtf(source.streamOutRtf());
-    nextFile = fixturePath(QStringLiteral("pal8_rose.bmp"));
+    nextFile = bmpFixturePath(QStringLiteral("pal8_rose.bmp"));
     ASSERT_TRUE(editor.insertPicture());
     editor.streamInRtf(editor.streamOutRtf());
 
@@ -215,7 +207,7 @@ TEST_F(PictureTest, PicturesTravelBetweenPagesThroughTheClipboard) {
     EXPECT_EQ(copied->text(), QStringLiteral("see "));
     editor.moveCursor(QTextCursor::End);
     editor.insertPlainText(QStringLiteral("xy"));
-    select(editor, 1, 3);
+    selectText(editor, 1, 3);
     editor.paste();
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("\uFFFCsee \uFFFC"));
     EXPECT_TRUE(samePixels(pictureAt(editor, 0), fixtureImage(QStringLiteral("pal8_rose.bmp"))));
@@ -223,7 +215,7 @@ TEST_F(PictureTest, PicturesTravelBetweenPagesThroughTheClipboard) {
     EXPECT_EQ(pictureSizeAt(editor, 5), QSizeF(100, 50));
 
     // A lone picture is also offered as an image to other programs.
-    select(editor, 5, 6);
+    selectText(editor, 5, 6);
     editor.copy();
     EXPECT_TRUE(
         samePixels(qvariant_cast<QImage>(QApplication::clipboard()->mimeData()->imageData()),
@@ -237,7 +229,7 @@ TEST_F(PictureTest, ImageFromAnotherProgramIsPastedAsAPicture) {
     image.fill(QColor(10, 20, 30));
     QApplication::clipboard()->setImage(image);
     editor.setPlainText(QStringLiteral("abc"));
-    select(editor, 1, 2);
+    selectText(editor, 1, 2);
     editor.paste();
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("a\uFFFCc"));
     EXPECT_EQ(pictureSizeAt(editor, 1), QSizeF(6, 3));
@@ -284,7 +276,7 @@ TEST_F(PictureTest, FormattedPageWithTwoPicturesSurvivesRtf) {
     const auto format = [&](int from, int to, auto change) {
         QTextCharFormat f;
         change(f);
-        select(editor, from, to);
+        selectText(editor, from, to);
         editor.setSelectionFormat(f);
     };
     format(6, 10, [](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); });
@@ -293,17 +285,17 @@ TEST_F(PictureTest, FormattedPageWithTwoPicturesSurvivesRtf) {
     format(29, 32, [](QTextCharFormat& f) { f.setForeground(QColor(200, 30, 40)); });
     format(33, 36, [](QTextCharFormat& f) { f.setFontPointSize(16); });
     format(37, 44, [](QTextCharFormat& f) { f.setFontFamilies({QStringLiteral("DejaVu Serif")}); });
-    select(editor, 38, 38);
+    selectText(editor, 38, 38);
     editor.setParagraphAlignment(Qt::AlignHCenter);
-    select(editor, 46, 46);
+    selectText(editor, 46, 46);
     editor.setParagraphAlignment(Qt::AlignRight);
     editor.moveCursor(QTextCursor::End);
-    nextFile = fixturePath(QStringLiteral("rgb24_100x50.bmp"));
+    nextFile = bmpFixturePath(QStringLiteral("rgb24_100x50.bmp"));
     ASSERT_TRUE(editor.insertPicture());
     editor.insertPlainText(QStringLiteral("\nbullet one\nbullet two "));
-    nextFile = fixturePath(QStringLiteral("mono_rose.bmp"));
+    nextFile = bmpFixturePath(QStringLiteral("mono_rose.bmp"));
     ASSERT_TRUE(editor.insertPicture());
-    select(editor, 54, editor.document()->characterCount() - 1);
+    selectText(editor, 54, editor.document()->characterCount() - 1);
     editor.setBullets(true);
     // The second picture shown smaller than its own size.
     QTextCursor last(editor.document());

@@ -7,6 +7,9 @@
 #include "editor/RtfReader.h"
 #include "editor/RtfWriter.h"
 
+#include "CaseName.h"
+#include "FormatAt.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QRandomGenerator>
@@ -35,12 +38,6 @@ QString plainTextOf(const QByteArray& rtf) {
     QTextDocument page;
     readStably(rtf, page);
     return page.toPlainText();
-}
-
-RtfCharFormat formatAt(QTextDocument& page, int position) {
-    QTextCursor cursor(&page);
-    cursor.setPosition(position + 1);
-    return RtfCharFormat::resolve(cursor.charFormat(), page.defaultFont());
 }
 
 // Every picture of the page, with the size it is shown at.
@@ -111,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NulBytes", QByteArray("{\\rtf1 a\0b\0}", 12), QStringLiteral("ab")},
         DamagedCase{"PlainBinaryJunk", QByteArray("\0\1\2\x80\xff{\\rtf1", 11),
                     QStringLiteral("€ÿ{\\rtf1")}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 TEST(RtfDamaged, ClampsAbsurdSizes) {
     QTextDocument page;

@@ -1,6 +1,7 @@
 // Diary pages through the RTF writer and reader: every format the editor
 // holds survives a round trip through bytes, and the RTF of other programs
 // gives the text and formats that they show.
+#include "CaseName.h"
 #include "TempDir.h"
 #include "editor/RtfCharFormat.h"
 #include "editor/RtfReader.h"
@@ -328,8 +329,7 @@ TEST_P(RtfRoundTrip, GivesAnEqualPageAndTheSameBytesAgain) {
     EXPECT_EQ(RtfWriter::write(copy), rtf);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFormat, RtfRoundTrip, testing::ValuesIn(RoundTripCases),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryFormat, RtfRoundTrip, testing::ValuesIn(RoundTripCases), CaseName());
 
 // ---- Reading RTF: each case is a small body and the page it must give --
 
@@ -456,8 +456,7 @@ TEST_P(RtfRead, GivesThePage) {
     EXPECT_EQ(describe(page), GetParam().page);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, RtfRead, testing::ValuesIn(ReadCases),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bodies, RtfRead, testing::ValuesIn(ReadCases), CaseName());
 
 // ---- RTF written by other programs, kept in tests/data/rtf ---------------
 

@@ -5,6 +5,9 @@
 #include "editor/RtfCharFormat.h"
 #include "editor/RtfReader.h"
 
+#include "CaseName.h"
+#include "FormatAt.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
@@ -41,12 +44,6 @@ QByteArray writtenBody(const QString& text, const QTextCharFormat& format = {}) 
     return bodyOf(RtfWriter::write(page));
 }
 
-RtfCharFormat formatAt(QTextDocument& page, int position) {
-    QTextCursor cursor(&page);
-    cursor.setPosition(position + 1);
-    return RtfCharFormat::resolve(cursor.charFormat(), page.defaultFont());
-}
-
 // ---- Sizes ---------------------------------------------------------------
 
 struct SizeCase {
@@ -54,6 +51,13 @@ struct SizeCase {
     int pixels; // used instead of points when not 0
     const char* body;
 };
+
+void PrintTo(const SizeCase& testCase, std::ostream* os) {
+    if (testCase.pixels > 0)
+        *os << testCase.pixels << " px";
+    else
+        *os << testCase.points << " pt";
+}
 
 class RtfWriterSize : public testing::TestWithParam<SizeCase> {};
 
@@ -70,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RtfWriterSize,
                          testing::Values(SizeCase{9.75, 0, "\\fs20 x"}, // the editor's "10"
                                          SizeCase{9, 0, "\\fs18 x"}, SizeCase{10.5, 0, "\\fs21 x"},
                                          SizeCase{10.25, 0, "\\fs21 x"}, SizeCase{12, 0, "x"},
-                                         SizeCase{72, 0, "\\fs144 x"},
-                                         SizeCase{0, 20, "\\fs30 x"}));
+                                         SizeCase{72, 0, "\\fs144 x"}, SizeCase{0, 20, "\\fs30 x"}),
+                         CaseName());
 
 TEST(RtfWriterSize, TheEditorsTenReadsBackAsTenPoints) {
     QTextDocument page;
@@ -121,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"SoftLineBreak", QStringLiteral("a") + QChar::LineSeparator + QStringLiteral("2"),
                  "a\\line 2"},
         TextCase{"ControlCharactersLeftOut", QStringLiteral("a\u0001\u001Fb"), "ab"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    CaseName());
 
 // ---- Header and tables -----------------------------------------------------
 
@@ -270,6 +274,10 @@ struct ShownSizeCase {
     const char* goal;
 };
 
+void PrintTo(const ShownSizeCase& testCase, std::ostream* os) {
+    *os << "shown " << testCase.width << " x " << testCase.height;
+}
+
 class RtfWriterPictureSize : public testing::TestWithParam<ShownSizeCase> {};
 
 TEST_P(RtfWriterPictureSize, CompletesTheShownSizeFromThePicture) {
@@ -282,8 +290,8 @@ INSTANTIATE_TEST_SUITE_P(GivenSides, RtfWriterPictureSize,
                          testing::Values(ShownSizeCase{0, 0, "\\picwgoal300\\pichgoal150\r\n"},
                                          ShownSizeCase{30, 0, "\\picwgoal450\\pichgoal225\r\n"},
                                          ShownSizeCase{0, 5, "\\picwgoal150\\pichgoal75\r\n"},
-                                         ShownSizeCase{10.5, 3.3,
-                                                       "\\picwgoal158\\pichgoal50\r\n"}));
+                                         ShownSizeCase{10.5, 3.3, "\\picwgoal158\\pichgoal50\r\n"}),
+                         CaseName());
 
 TEST(RtfWriterPicture, AcceptsPixmapsAndEncodedPictures) {
     QByteArray png;

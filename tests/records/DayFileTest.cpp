@@ -1,7 +1,7 @@
 #include "records/DayFile.h"
 
 #include "TempDir.h"
-#include "core/Scramble.h"
+#include "Unscrambled.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,11 +14,6 @@ namespace {
 using Outcome = UnwrappedDayFile::Outcome;
 
 const QByteArray FixtureBody = QByteArray("{\\rtf1\\ansi Dentist at 9}\r\n");
-
-QByteArray unscrambled(QByteArray bytes) {
-    unscrambleBuffer(bytes);
-    return bytes;
-}
 
 QByteArray allByteValues() {
     QByteArray bytes;

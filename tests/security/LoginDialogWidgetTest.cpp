@@ -1,7 +1,8 @@
 #include "security/widgets/LoginDialog.h"
 
+#include "CaseName.h"
+#include "FakeShellOpener.h"
 #include "TempDir.h"
-#include "platform/ShellOpener.h"
 #include "security/IdeaCipher.h"
 #include "security/PasswordFile.h"
 #include "security/PasswordKey.h"
@@ -41,17 +42,6 @@ QByteArray badPadding() {
     return block;
 }
 
-class FakeShellOpener : public ShellOpener {
-public:
-    bool open(const QUrl& url) override {
-        opened.append(url);
-        return succeeds;
-    }
-
-    QList<QUrl> opened;
-    bool succeeds = true;
-};
-
 class LoginTest : public testing::Test {
 protected:
     void TearDown() override { MessageBox::setNextAnswers({}); }
@@ -62,7 +52,7 @@ protected:
     }
 
     void open(const QString& dayStore) {
-        m_dialog = std::make_unique<LoginDialog>(dayStore, m_shell, helpPage);
+        m_dialog = std::make_unique<LoginDialog>(dayStore, m_shell.function(), helpPage);
         Theme::set(*m_dialog, ThemePalette::Green);
         m_dialog->show();
     }
@@ -161,6 +151,10 @@ struct FirstRunCase {
     qint64 storedSize; // -1: no password file
 };
 
+void PrintTo(const FirstRunCase& testCase, std::ostream* os) {
+    *os << testCase.name;
+}
+
 class LoginFirstRun : public LoginTest, public testing::WithParamInterface<FirstRunCase> {};
 
 TEST_P(LoginFirstRun, StoresOnlyAnAcceptableNewPassword) {
@@ -188,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FirstRunCase{"thirtyTwo", QString(32, QLatin1Char('k')), {}, 40},
                     FirstRunCase{"thirtyTwoBytes", QString(16, QChar(0xE9)), {}, 40},
                     FirstRunCase{"thirtyFourBytes", QString(17, QChar(0xE9)), {TooManyBytes}, -1}),
-    [](const testing::TestParamInfo<FirstRunCase>& tested) { return tested.param.name; });
+    CaseName());
 
 TEST_F(LoginTest, FieldTakesNoThirtyThirdCharacter) {
     open();
@@ -218,6 +212,10 @@ struct BrokenFileCase {
     QString message;  // empty: the reader's own description of the problem
 };
 
+void PrintTo(const BrokenFileCase& testCase, std::ostream* os) {
+    *os << testCase.name;
+}
+
 class LoginBrokenFile : public LoginTest, public testing::WithParamInterface<BrokenFileCase> {};
 
 TEST_P(LoginBrokenFile, RefusesEveryEntryAndSaysWhy) {
@@ -244,9 +242,7 @@ INSTANTIATE_TEST_SUITE_P(LoginDialog, LoginBrokenFile,
                                                         QStringLiteral("parameter error")},
                                          BrokenFileCase{"badPadding", badPadding(), {}},
                                          BrokenFileCase{"unreadable", {}, {}}),
-                         [](const testing::TestParamInfo<BrokenFileCase>& tested) {
-                             return tested.param.name;
-                         });
+                         CaseName());
 
 TEST_F(LoginTest, FailedCreationSaysSoAndCancels) {
     open(m_dir.filePath(QStringLiteral("gone")));

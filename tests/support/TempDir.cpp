@@ -24,8 +24,12 @@ QByteArray TempDir::read(const QString& name) const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString testDataPath(const QString& relativePath) {
+    return QStringLiteral(ORENDEL_TEST_DATA "/") + relativePath;
+}
+
 QByteArray readTestData(const QString& relativePath) {
-    QFile file(QStringLiteral(ORENDEL_TEST_DATA "/") + relativePath);
+    QFile file(testDataPath(relativePath));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("missing test data file");
     return file.readAll();

@@ -23,6 +23,8 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The path of a fixture file under tests/data.
+QString testDataPath(const QString& relativePath);
 // The bytes of a fixture file under tests/data.
 QByteArray readTestData(const QString& relativePath);
 

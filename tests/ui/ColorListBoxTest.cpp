@@ -1,5 +1,7 @@
 #include "ui/ColorListBox.h"
 
+#include "TestImages.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -14,14 +16,6 @@ const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 const QColor SelectionBar(100, 150, 200);
 const QColor FocusFrame(180, 220, 255);
-
-bool contains(const QImage& image, const QRect& area, const QColor& color) {
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) == color)
-                return true;
-    return false;
-}
 
 // A list with two items inside a window whose palette is not white.
 struct List {
@@ -61,15 +55,15 @@ TEST(ColorListBox, SelectedItemIsABlueBarWithWhiteText) {
     const QRect selected = list.itemRect(1);
     EXPECT_EQ(image.pixelColor(selected.topLeft()), SelectionBar);
     EXPECT_EQ(image.pixelColor(selected.right() - 1, selected.center().y()), SelectionBar);
-    EXPECT_TRUE(contains(image, selected, White));
-    EXPECT_FALSE(contains(image, selected, Black));
+    EXPECT_TRUE(containsColor(image, selected, White));
+    EXPECT_FALSE(containsColor(image, selected, Black));
     // Texts start 4 pixels in.
-    EXPECT_FALSE(contains(image, selected.adjusted(0, 0, 4 - selected.width(), 0), White));
+    EXPECT_FALSE(containsColor(image, selected.adjusted(0, 0, 4 - selected.width(), 0), White));
 
     const QRect other = list.itemRect(0);
     EXPECT_EQ(image.pixelColor(other.topLeft() + QPoint(1, 1)), White);
-    EXPECT_TRUE(contains(image, other, Black));
-    EXPECT_FALSE(contains(image, other.adjusted(0, 0, 4 - other.width(), 0), Black));
+    EXPECT_TRUE(containsColor(image, other, Black));
+    EXPECT_FALSE(containsColor(image, other.adjusted(0, 0, 4 - other.width(), 0), Black));
 }
 
 TEST(ColorListBox, CurrentItemOfAFocusedListIsFramed) {

@@ -1,5 +1,7 @@
 #include "ui/GdiPainter.h"
 
+#include "TestImages.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -28,16 +30,7 @@ QImage paint(int width, int height, const std::function<void(GdiPainter&)>& draw
 
 // The image as rows of characters: '#' for Ink, 'o' for Fill, '.' for white.
 std::vector<std::string> rows(const QImage& image) {
-    std::vector<std::string> result;
-    for (int y = 0; y < image.height(); ++y) {
-        std::string row;
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            row += c == Ink ? '#' : c == Fill ? 'o' : c == White ? '.' : '?';
-        }
-        result.push_back(row);
-    }
-    return result;
+    return imageRows(image, {{'#', Ink}, {'o', Fill}, {'.', White}});
 }
 
 } // namespace
@@ -168,16 +161,8 @@ TEST(GdiPainter, EmbossedTextIsWhiteBelowGrey) {
         drawEmbossedText(dc, QStringLiteral("III"), GdiPainter::gdiRect(0, 0, 60, 18),
                          GdiPainter::TextOption::SingleLine);
     });
-    bool sawGrey = false;
-    bool sawWhite = false;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            sawGrey |= image.pixelColor(x, y) == QColor(130, 130, 130);
-            sawWhite |= image.pixelColor(x, y) == White;
-        }
-    }
-    EXPECT_TRUE(sawGrey);
-    EXPECT_TRUE(sawWhite);
+    EXPECT_TRUE(containsColor(image, image.rect(), QColor(130, 130, 130)));
+    EXPECT_TRUE(containsColor(image, image.rect(), White));
 }
 
 TEST(GdiPainter, PolygonFillsItsInsideAndOutlinesEveryEdge) {

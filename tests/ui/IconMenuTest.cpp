@@ -1,6 +1,8 @@
 #include "ui/IconMenu.h"
 #include "ui/GdiPainter.h"
 
+#include "TestImages.h"
+
 #include <QAction>
 #include <QFontMetrics>
 #include <QImage>
@@ -41,14 +43,6 @@ struct Menu {
     int textWidth(const QString& text) const {
         return QFontMetrics(menu.font()).horizontalAdvance(text);
     }
-    // Whether any pixel of `color` lies inside `area` of `image`.
-    static bool contains(const QImage& image, const QRect& area, const QColor& color) {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (image.pixelColor(x, y) == color)
-                    return true;
-        return false;
-    }
 };
 
 } // namespace
@@ -68,8 +62,8 @@ TEST(IconMenu, ItemsTakeTheLongestTextPlusTheIndent) {
 
         // No text is drawn left of the indent.
         const QImage image = menu.image();
-        EXPECT_FALSE(Menu::contains(image, item.adjusted(0, 0, indent - item.width(), 0), Text));
-        EXPECT_TRUE(Menu::contains(image, item, Text));
+        EXPECT_FALSE(containsColor(image, item.adjusted(0, 0, indent - item.width(), 0), Text));
+        EXPECT_TRUE(containsColor(image, item, Text));
     }
 }
 
@@ -108,15 +102,8 @@ TEST(IconMenu, CheckedItemShowsTheDrawnCheckBoxOverItsIcon) {
     const int x = item.left() + 4;
     const int y = item.top() + (item.height() - 14) / 2;
 
-    std::vector<std::string> rows;
-    for (int row = 0; row < 14; ++row) {
-        std::string line;
-        for (int column = 0; column < 14; ++column) {
-            const QColor c = image.pixelColor(x + column, y + row);
-            line += c == Text ? '#' : c == Selection ? '.' : '?';
-        }
-        rows.push_back(line);
-    }
+    const std::vector<std::string> rows =
+        imageRows(image, QRect(x, y, 14, 14), {{'#', Text}, {'.', Selection}});
     const std::vector<std::string> expected = {
         "##############", "#............#", "#............#", "#............#", "#.........#..#",
         "#........##..#", "#...#...###..#", "#...##.###...#", "#...#####....#", "#....###.....#",
@@ -135,9 +122,9 @@ TEST(IconMenu, DisabledItemIsEmbossedAlsoWhenSelected) {
         const QImage image = menu.image();
         const QRect item = menu.menu.actionGeometry(menu.cut);
         EXPECT_EQ(image.pixelColor(item.topLeft()), selected ? SelectionFrame : Face);
-        EXPECT_FALSE(Menu::contains(image, item, Text));
-        EXPECT_TRUE(Menu::contains(image, item, QColor(130, 130, 130)));
-        EXPECT_TRUE(Menu::contains(image, item, QColor(255, 255, 255)));
+        EXPECT_FALSE(containsColor(image, item, Text));
+        EXPECT_TRUE(containsColor(image, item, QColor(130, 130, 130)));
+        EXPECT_TRUE(containsColor(image, item, QColor(255, 255, 255)));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ui/MacButton.h"
 #include "ui/Theme.h"
 
+#include "CaseName.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -34,10 +36,6 @@ struct MacButtonInput : testing::Test {
     }
 };
 
-template <class Case> std::string caseName(const testing::TestParamInfo<Case>& param) {
-    return param.param.name;
-}
-
 QImage render(QWidget& widget) {
     return widget.grab().toImage();
 }
@@ -50,6 +48,10 @@ struct ModeCase {
     std::vector<MacButton::State> statesAfterClicks;
     std::vector<int> clicksSeen;
 };
+
+void PrintTo(const ModeCase& testCase, std::ostream* os) {
+    *os << testCase.name;
+}
 
 class MacButtonModes : public MacButtonInput, public testing::WithParamInterface<ModeCase> {};
 
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                  MacButton::Latch,
                  {MacButton::Down, MacButton::Down, MacButton::Down},
                  {1, 1, 1}}),
-    caseName<ModeCase>);
+    CaseName());
 
 TEST_F(MacButtonInput, LatchedButtonComesUpOnlyThroughSetState) {
     button.setMode(MacButton::Latch);
@@ -168,6 +170,10 @@ struct FaceCase {
     std::vector<FacePixel> pixels;
 };
 
+void PrintTo(const FaceCase& testCase, std::ostream* os) {
+    *os << testCase.name;
+}
+
 class MacButtonFaces : public testing::TestWithParam<FaceCase> {};
 
 TEST_P(MacButtonFaces, PaintsTheStrokesOfItsState) {
@@ -240,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                         false,
                         true,
                         {{"ring", {1, 10}, nullptr}, {"inside", {20, 10}, &ThemeColors::face}}}),
-    caseName<FaceCase>);
+    CaseName());
 
 TEST(MacButton, NarrowButtonHasSquareCornersFromThenOn) {
     MacButton button;

@@ -1,6 +1,8 @@
 #include "ui/MacCheckBox.h"
 #include "ui/Theme.h"
 
+#include "CaseName.h"
+
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -76,6 +78,10 @@ struct MarkCase {
     bool enabled;
     std::vector<std::string> rows;
 };
+
+void PrintTo(const MarkCase& testCase, std::ostream* os) {
+    *os << testCase.name;
+}
 
 class CheckBoxMarks : public testing::TestWithParam<MarkCase> {};
 
@@ -169,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"PressedGreen", ThemePalette::Green, false, true, true, PressedRows},
                     MarkCase{"DisabledSilver", ThemePalette::Silver, true, false, false,
                              DisabledRows}),
-    [](const testing::TestParamInfo<MarkCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(MacCheckBox, LeftTextPutsTheBoxAtTheRightEdge) {
     MacCheckBox box;

@@ -1,7 +1,10 @@
 #include "ui/MacRadioButton.h"
 #include "ui/Theme.h"
 
+#include "CaseName.h"
+
 #include <QImage>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -89,6 +92,11 @@ struct ArrowCase {
     int focused; // index of the radio that takes the focus
 };
 
+void PrintTo(const ArrowCase& testCase, std::ostream* os) {
+    *os << QKeySequence(testCase.key).toString().toStdString()
+        << (testCase.secondDisabled ? " past a disabled radio" : "");
+}
+
 class RadioArrows : public RadioGroup, public testing::WithParamInterface<ArrowCase> {};
 
 TEST_P(RadioArrows, MoveTheCheckAndFocusWithoutNotifying) {
@@ -107,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(MacRadioButton, RadioArrows,
                                          ArrowCase{Qt::Key_Down, false, {false, true, false}, 1},
                                          ArrowCase{Qt::Key_Left, false, {false, false, true}, 2},
                                          ArrowCase{Qt::Key_Up, false, {false, false, true}, 2},
-                                         ArrowCase{Qt::Key_Down, true, {false, false, true}, 2}));
+                                         ArrowCase{Qt::Key_Down, true, {false, false, true}, 2}),
+                         CaseName());
 
 TEST(MacRadioButton, ArrowOnALoneRadioKeepsItsCheck) {
     QWidget parent;
@@ -131,6 +140,10 @@ struct CircleCase {
     bool enabled;
     std::vector<CirclePixel> pixels;
 };
+
+void PrintTo(const CircleCase& testCase, std::ostream* os) {
+    *os << testCase.name;
+}
 
 class RadioCircles : public testing::TestWithParam<CircleCase> {};
 
@@ -187,6 +200,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {{6, 1}, [](const ThemeColors& c) { return darker(c.shadow); }},
                     {{5, 0}, Frame}}},
         CircleCase{"Disabled", true, false, false, {{{5, 5}, Shadow}, {{5, 0}, Frame}}}),
-    [](const testing::TestParamInfo<CircleCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 } // namespace orendel

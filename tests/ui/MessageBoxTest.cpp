@@ -3,6 +3,8 @@
 #include "ui/SkinLabel.h"
 #include "ui/Theme.h"
 
+#include "CaseName.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QTest>
@@ -139,6 +141,10 @@ struct AnswerCase {
     int answerIndex;
 };
 
+void PrintTo(const AnswerCase& testCase, std::ostream* os) {
+    *os << testCase.name;
+}
+
 class MessageBoxAnswers : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(MessageBoxAnswers, EndTheBoxWithTheirAnswer) {
@@ -159,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"No", "&No", Qt::Key_unknown, QDialog::Rejected, 1},
                     AnswerCase{"Enter", nullptr, Qt::Key_Return, QDialog::Accepted, 0},
                     AnswerCase{"Escape", nullptr, Qt::Key_Escape, QDialog::Rejected, 1}),
-    [](const testing::TestParamInfo<AnswerCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 TEST(AskSkinYesNo, EscapeAnswersNo) {
     const ModalKeyPress escape(Qt::Key_Escape);

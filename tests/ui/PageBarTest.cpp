@@ -2,6 +2,8 @@
 #include "ui/MacButton.h"
 #include "ui/Theme.h"
 
+#include "CaseName.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -62,6 +64,11 @@ struct BadBuild {
     int columns;
 };
 
+void PrintTo(const BadBuild& testCase, std::ostream* os) {
+    *os << testCase.texts.size() << " texts " << testCase.ids.size() << " ids " << testCase.rows
+        << "x" << testCase.columns;
+}
+
 class PageBarBadBuild : public testing::TestWithParam<BadBuild> {};
 
 TEST_P(PageBarBadBuild, IsRefusedAndCreatesNothing) {
@@ -77,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadBuild{{"a", "b"}, {1}, 1, 2}, // lists of different lengths
                     BadBuild{{"a"}, {1}, 0, 1}, BadBuild{{"a"}, {1}, 1, -1},
                     BadBuild{{"a", "b", "c"}, {1, 2, 3}, 1, 2}, // more texts than cells
-                    BadBuild{{"a"}, {1}, 65536, -65536}));
+                    BadBuild{{"a"}, {1}, 65536, -65536}),
+    CaseName());
 
 TEST(PageBar, CellsWithoutAButtonShowTheFaceOfTheTheme) {
     PageBarFixture bar;

@@ -1,6 +1,8 @@
 #include "ui/ProgressBar.h"
 #include "ui/GdiPainter.h"
 
+#include "CaseName.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QScreen>
@@ -55,6 +57,11 @@ struct FillCase {
     int filledEnd;
 };
 
+void PrintTo(const FillCase& testCase, std::ostream* os) {
+    *os << testCase.position << " of " << testCase.minimum << ".." << testCase.maximum << " on "
+        << testCase.width << " px";
+}
+
 class ProgressBarFill : public testing::TestWithParam<FillCase> {};
 
 // The bar starts inside the one-pixel margin and ends at
@@ -81,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{240, 0, 100, 0, 0}, FillCase{240, 0, 100, 100, 238},
                     FillCase{10, 0, 3, 1, 3},         // 3.33 pixels truncate to 3
                     FillCase{240, 50, 150, 100, 120}, // a range not starting at 0
-                    FillCase{240, 0, 0, 0, 0}));      // an empty range shows no bar
+                    FillCase{240, 0, 0, 0, 0}),       // an empty range shows no bar
+    CaseName());
 
 TEST(ProgressBar, PositionOutsideTheRangeIsRefused) {
     BarOnParent bar(100);

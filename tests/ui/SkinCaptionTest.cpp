@@ -2,6 +2,8 @@
 #include "ui/SkinnedDialog.h"
 #include "ui/Theme.h"
 
+#include "CaseName.h"
+
 #include <QImage>
 #include <QTest>
 
@@ -56,6 +58,10 @@ struct GradientCase {
     const Rows* expectedRows; // null: the Face of the final theme
 };
 
+void PrintTo(const GradientCase& testCase, std::ostream* os) {
+    *os << testCase.name;
+}
+
 class CaptionGradients : public testing::TestWithParam<GradientCase> {};
 
 TEST_P(CaptionGradients, PaintTheRowsOfTheTheme) {
@@ -83,9 +89,7 @@ INSTANTIATE_TEST_SUITE_P(SkinCaption, CaptionGradients,
                                          GradientCase{"SilverToGreen", 5, 7, &GreenRows},
                                          GradientCase{"SilverKeptUnderThemeSix", 5, 6,
                                                       &SilverRows}),
-                         [](const testing::TestParamInfo<GradientCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         CaseName());
 
 struct DragCase {
     const char* name;
@@ -95,6 +99,10 @@ struct DragCase {
     bool maximised;
     bool dragging; // after the move: true when the move was handed to the window system
 };
+
+void PrintTo(const DragCase& testCase, std::ostream* os) {
+    *os << testCase.name;
+}
 
 class CaptionDrag : public testing::TestWithParam<DragCase> {};
 
@@ -131,6 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"WithControl", {40, 10}, Qt::LeftButton, Qt::ControlModifier, false, false},
         DragCase{"BelowTheBand", {40, 24}, Qt::LeftButton, Qt::NoModifier, false, false},
         DragCase{"Maximised", {40, 10}, Qt::LeftButton, Qt::NoModifier, true, false}),
-    [](const testing::TestParamInfo<DragCase>& param) { return std::string(param.param.name); });
+    CaseName());
 
 } // namespace orendel

@@ -5,6 +5,8 @@
 #include "ui/SkinLabel.h"
 #include "ui/Theme.h"
 
+#include "CaseName.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -161,6 +163,10 @@ struct TitleCase {
     QColor active;
 };
 
+void PrintTo(const TitleCase& testCase, std::ostream* os) {
+    *os << "theme " << testCase.themeId;
+}
+
 class SkinDialogTitle : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(SkinDialogTitle, TakesTheThemeColourOnlyWhileActive) {
@@ -181,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(SkinnedDialog, SkinDialogTitle,
                          testing::Values(TitleCase{5, QColor(0, 0, 0)},
                                          TitleCase{7, QColor(0, 0, 0)},
                                          TitleCase{6, QColor(240, 240, 255)},
-                                         TitleCase{0, QColor(0, 0, 0)}));
+                                         TitleCase{0, QColor(0, 0, 0)}),
+                         CaseName());
 
 TEST(SkinnedDialog, ThemeChangeReachesEveryMacControlAndTheBackground) {
     SizedDialog dialog(QSize(300, 200));

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmValue.h"
 #include "ui/ColorListBox.h"
+#include "ui/DialogUnits.h"
 #include "ui/MacButton.h"
 #include "ui/MacCheckBox.h"
 #include "ui/ResourceIcon.h"
@@ -17,7 +18,6 @@ namespace orendel {
 namespace {
 
 // Rectangles of the main window's template, in its dialog units.
-constexpr QRect GroupUnits(216, 15, 143, 87);
 constexpr QRect TimePickerUnits(218, 26, 49, 14);
 constexpr QRect AddUnits(270, 27, 12, 12);
 constexpr QRect RemoveUnits(283, 27, 12, 12);
@@ -38,22 +38,12 @@ const QString MediaFilter = QStringLiteral(
     "*.avi *.wav *.mpeg *.mpg *.m1v *.mp2 *.mpa *.mpe *.mp2v *.mpv2 *mid *.midi *.rmi *.au *.snd "
     "*.mp3 *.m3u *.vob)");
 
-// A dialog unit of "Tahoma" 9 is 3/2 pixels across and 7/4 pixels down;
-// halves round up.
-int unitsToPixelsX(int units) {
-    return (units * 3 + 1) / 2;
-}
-int unitsToPixelsY(int units) {
-    return (units * 7 + 2) / 4;
-}
-QRect unitsToPixels(const QRect& units) {
-    return {unitsToPixelsX(units.x()), unitsToPixelsY(units.y()), unitsToPixelsX(units.width()),
-            unitsToPixelsY(units.height())};
-}
+// The main window's template, and with it the group, is in "Tahoma" 9.
+constexpr DialogUnits Units = DialogUnits::tahoma9();
 
 // A control's rectangle inside the group.
 QRect placeInGroup(const QRect& units) {
-    return unitsToPixels(units).translated(-unitsToPixels(GroupUnits).topLeft());
+    return Units.toPixels(units).translated(-Units.toPixels(AlarmPanel::GroupUnits).topLeft());
 }
 
 // Names a control and puts it at its place inside the group.
@@ -76,7 +66,7 @@ QString editableNote(const QString& storedText) {
 } // namespace
 
 AlarmPanel::AlarmPanel(QWidget* parent) : QGroupBox(QStringLiteral("Alarm Set"), parent) {
-    resize(unitsToPixels(GroupUnits).size());
+    resize(Units.toPixels(GroupUnits.size()));
     createControls();
     connectControls();
 }

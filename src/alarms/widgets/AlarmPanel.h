@@ -3,6 +3,7 @@
 #include "alarms/AlarmTable.h"
 
 #include <QGroupBox>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -29,6 +30,8 @@ class AlarmPanel : public QGroupBox {
 public:
     // Alarm keys and the time picker's text: 24-hour time with seconds.
     static constexpr QStringView TimeFormat = u"HH:mm:ss";
+    // The group's rectangle in the main window's template, in dialog units.
+    static constexpr QRect GroupUnits{216, 15, 143, 87};
 
     explicit AlarmPanel(QWidget* parent = nullptr);
 

@@ -2,7 +2,6 @@
 
 #include "core/AppIdentifier.h"
 #include "core/FileUtils.h"
-#include "platform/ShellOpener.h"
 #include "security/PasswordFile.h"
 #include "ui/GdiPainter.h"
 #include "ui/MacButton.h"
@@ -27,9 +26,10 @@ const QString CreateFailed =
 
 } // namespace
 
-LoginDialog::LoginDialog(const QString& dayStore, ShellOpener& shell, const QUrl& helpPage,
+LoginDialog::LoginDialog(const QString& dayStore, LinkOpener openLink, const QUrl& helpPage,
                          QWidget* parent)
-    : SkinnedDialog(parent), m_dayStore(dayStore), m_shell(shell), m_helpPage(helpPage) {}
+    : SkinnedDialog(parent), m_dayStore(dayStore), m_openLink(std::move(openLink)),
+      m_helpPage(helpPage) {}
 
 QString LoginDialog::passwordPath() const {
     return QDir(m_dayStore).filePath(PasswordFile::FileName);
@@ -131,7 +131,7 @@ void LoginDialog::selectEntry() {
 }
 
 void LoginDialog::openHelp() {
-    if (!m_shell.open(m_helpPage)) {
+    if (!m_openLink(m_helpPage)) {
         const QString page = m_helpPage.toDisplayString(QUrl::PreferLocalFile);
         showSkinMessage(QStringLiteral("The help page \"%1\" could not be opened.").arg(page),
                         this);

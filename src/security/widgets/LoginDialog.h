@@ -6,12 +6,13 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace orendel {
 
 class SkinLabel;
-class ShellOpener;
 
 // The login asked before the main window opens. When the data directory holds
 // no password file yet it asks for a new password and stores it; otherwise it
@@ -25,9 +26,12 @@ public:
     // Characters the field takes, and bytes a day file's stamp can hold.
     static constexpr int MaxLength = 32;
 
+    // Opens an address in the desktop's own program; false when it cannot.
+    using LinkOpener = std::function<bool(const QUrl&)>;
+
     // `dayStore` is the data directory; `helpPage` is what Help opens
-    // through `shell`.
-    LoginDialog(const QString& dayStore, ShellOpener& shell, const QUrl& helpPage,
+    // through `openLink`.
+    LoginDialog(const QString& dayStore, LinkOpener openLink, const QUrl& helpPage,
                 QWidget* parent = nullptr);
 
     // The field's text as UTF-8, taken at every OK before any check: after
@@ -50,7 +54,7 @@ private:
     void openHelp();
 
     QString m_dayStore;
-    ShellOpener& m_shell;
+    LinkOpener m_openLink;
     QUrl m_helpPage;
     QByteArray m_loginPassword;
     QLineEdit* m_field = nullptr;

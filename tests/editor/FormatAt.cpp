@@ -1,0 +1,14 @@
+#include "FormatAt.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace orendel {
+
+RtfCharFormat formatAt(QTextDocument& page, int position) {
+    QTextCursor cursor(&page);
+    cursor.setPosition(position + 1);
+    return RtfCharFormat::resolve(cursor.charFormat(), page.defaultFont());
+}
+
+} // namespace orendel

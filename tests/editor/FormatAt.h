@@ -1,0 +1,12 @@
+#pragma once
+
+#include "editor/RtfCharFormat.h"
+
+class QTextDocument;
+
+namespace orendel {
+
+// The resolved format of the character at `position` of `page`.
+RtfCharFormat formatAt(QTextDocument& page, int position);
+
+} // namespace orendel

@@ -1,0 +1,8 @@
+#include "TestMain.h"
+
+#include <QGuiApplication>
+
+// Tests of logic: images, fonts and text documents, but no widgets.
+int main(int argc, char** argv) {
+    return orendel::runAllTests<QGuiApplication>(argc, argv);
+}

@@ -1,0 +1,12 @@
+#include "Unscrambled.h"
+
+#include "core/Scramble.h"
+
+namespace orendel {
+
+QByteArray unscrambled(QByteArray bytes) {
+    unscrambleBuffer(bytes);
+    return bytes;
+}
+
+} // namespace orendel

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace orendel {
+
+// `bytes` as they read before scrambling, to check a file's plain content.
+QByteArray unscrambled(QByteArray bytes);
+
+} // namespace orendel

@@ -1,0 +1,8 @@
+#include "TestMain.h"
+
+#include <QApplication>
+
+// Tests of windows and controls.
+int main(int argc, char** argv) {
+    return orendel::runAllTests<QApplication>(argc, argv);
+}
