@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day selection flow of the main window (commit the alarm being edited,
 // save the day being left, load the day chosen, refresh the marks) between
 // two days that hold pages of about 8 KB of text, of about 1 MB of text with
@@ -8,12 +9,12 @@
 // measured in the same run.
 #include "app/MainWindow.h"
 #include "app/MonthCalendar.h"
+#include "editor/RtfReader.h"
 #include "editor/RtfWriter.h"
 #include "platform/ShellOpener.h"
 #include "records/DayFile.h"
 #include "records/DayKey.h"
 #include "records/DayStore.h"
-#include "editor/RtfReader.h"
 #include "security/widgets/LoginDialog.h"
 
 #include <QApplication>
@@ -44,7 +45,8 @@ public:
 QByteArray page(qsizetype textBytes, int pictures) {
     QTextDocument document;
     QTextCursor cursor(&document);
-    const QString sentence = QStringLiteral("We walked along the river this morning and saw herons. ");
+    const QString sentence =
+        QStringLiteral("We walked along the river this morning and saw herons. ");
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     for (qsizetype length = 0; length < textBytes; length += sentence.size()) {

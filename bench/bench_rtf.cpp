@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing diary pages as RTF: pages of about 1 MB of text with
 // a bold, italic or coloured word after every N plain words (N = 60: prose;
 // N = 15: densely formatted), and a short page with a picture of about

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time from starting the program to its login window on screen, under Xvfb,
 # over several runs:  bench/startup.sh PATH_TO_ORENDEL [RUNS]
 set -euo pipefail

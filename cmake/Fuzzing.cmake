@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # orendel_add_fuzzer(NAME SOURCE): one libFuzzer executable linked to the core.
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "Fuzz targets need clang (use the 'fuzz' preset)")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ORENDEL_SANITIZE=ON builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report aborts the test that caused it.
 option(ORENDEL_SANITIZE "Build with ASan and UBSan" OFF)

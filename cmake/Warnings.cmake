@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings for Orendel's own targets. Third-party headers come in as system
 # includes, so only our code is held to these.
 add_library(orendel_warnings INTERFACE)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads alarm files from arbitrary bytes, taken both as unscrambled content and
 // as a scrambled file. Whatever was read must survive writing and reading again,
 // and what was written must read whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads archive strings from arbitrary bytes until the input runs out.
 #include "core/ArchiveString.h"
 #include "core/ByteReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads arbitrary bytes as a BMP file and decodes whatever is accepted.
 #include "editor/BmpImage.h"
 

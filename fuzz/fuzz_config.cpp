@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the configuration file from arbitrary bytes; what was read must be a
 // usable theme and must survive writing and reading again.
 #include "records/ConfigFile.h"

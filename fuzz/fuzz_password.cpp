@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decrypts arbitrary bytes as the contents of a password file. Besides never
 // crashing or reading out of bounds, a decrypted text must be 1 to 8 bytes
 // shorter than its input.

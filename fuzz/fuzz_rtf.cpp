@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a diary page. Whatever page comes out must be one
 // the writer stores as RTF and the reader gives back unchanged: writing the
 // page read again yields the same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unwraps arbitrary bytes as a day file. The first byte gives the password's
 // length (0 to 32), the password follows, the rest is the file. A loaded body
 // must wrap again into bytes that unwrap to the same body.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a sound diary's WAV image. A sound that is read must
 // hold exactly the sample bytes its image claims, and writing it again and
 // reading that back must give the same sound.

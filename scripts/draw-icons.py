@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws Orendel's icon set into res/icons/ as PNG files.
 
 Every icon is a hand-made pixel map (one letter per pixel, see PALETTE) or is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every tracked C++ source file with the repository's .clang-format.
 #   scripts/format.sh           rewrites the files in place
 #   scripts/format.sh --check   changes nothing; lists the files that differ

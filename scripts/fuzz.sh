@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets and runs each for the given number of seconds
 # (default 60), starting from the seed files in fuzz/seeds/<target>/.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package Orendel needs to build, test and run.
 # Quick when everything is present: it only asks dpkg.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Orendel and starts it. Arguments are passed
 # on to the program (e.g. --data-dir DIR). With --vnc it runs on Qt's VNC
 # platform at 127.0.0.1:5900 instead of the desktop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "AlarmTable.h"
@@ -13,7 +14,7 @@ namespace orendel {
 // key and value of every entry as archive strings in the table's bucket order,
 // the whole file scrambled. A day without alarms has no file.
 class AlarmFile {
-  public:
+public:
     // The alarms read from a file. A damaged file gives the entries before
     // the first broken one (and none whose key is not a time), and `damage`
     // says in words what was wrong; it is empty for a file read whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
@@ -14,7 +15,7 @@ namespace orendel {
 // 17 hash buckets with the newest entry at the head of its bucket, because the
 // alarm file lists them in that order (bucket 0 to 16, newest first).
 class AlarmTable {
-  public:
+public:
     static constexpr int BucketCount = 17;
 
     struct Entry {
@@ -46,7 +47,7 @@ class AlarmTable {
     // The same alarms, whatever the order they were added in.
     friend bool operator==(const AlarmTable& a, const AlarmTable& b);
 
-  private:
+private:
     struct Location {
         std::size_t bucket;
         qsizetype index; // within the bucket's chain; -1 when the key is absent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
@@ -389,7 +390,8 @@ void MainWindow::showAlarms() {
     const DayRecord<AlarmTable>& alarms = m_day.alarms;
     m_alarmPanel->setAlarms(alarms.content);
     if (alarms.state == RecordState::Unreadable)
-        showFailure(QStringLiteral("The alarms of this day could not be read. %1").arg(alarms.problem));
+        showFailure(
+            QStringLiteral("The alarms of this day could not be read. %1").arg(alarms.problem));
     else if (alarms.state == RecordState::Damaged)
         showFailure(damagedText(QStringLiteral("alarm file"), alarms.problem));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrayIcon.h"
 
 #include "ui/ResourceIcon.h"
@@ -16,10 +17,11 @@ TrayIcon::TrayIcon(QMenu* menu, bool available, QObject* parent)
     : QObject(parent), m_available(available) {
     m_icon.setContextMenu(menu);
     m_icon.setToolTip(Tip);
-    connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
-        if (why == QSystemTrayIcon::DoubleClick)
-            emit doubleClicked();
-    });
+    connect(&m_icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason why) {
+                if (why == QSystemTrayIcon::DoubleClick)
+                    emit doubleClicked();
+            });
 }
 
 bool TrayIcon::isAvailable() {

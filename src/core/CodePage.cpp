@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CodePage.h"
 
 #include <QStringDecoder>
@@ -37,7 +38,8 @@ public:
         char* out = output.data();
         size_t outLeft = static_cast<size_t>(output.size());
         iconv(m_handle, nullptr, nullptr, nullptr, nullptr);
-        const bool failed = iconv(m_handle, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1);
+        const bool failed =
+            iconv(m_handle, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1);
         m_incomplete = failed && errno == EINVAL;
         // Pages with combining marks (1255, 1258) hold a character back
         // until they know what follows: ask for it at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -10,8 +11,7 @@ namespace orendel {
 // The outcome of an operation that can fail: a value, or a message that says
 // in words why there is none. Readers and writers return these instead of
 // throwing.
-template <typename T>
-class Result {
+template <typename T> class Result {
 public:
     static Result success(T value) { return Result(std::move(value), {}); }
     static Result failure(QString message) { return Result(std::nullopt, std::move(message)); }
@@ -33,8 +33,7 @@ private:
 };
 
 // The outcome of an operation that yields nothing but success or a message.
-template <>
-class Result<void> {
+template <> class Result<void> {
 public:
     static Result success() { return Result({}, true); }
     static Result failure(QString message) { return Result(std::move(message), false); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -20,7 +21,7 @@ public:
 
     struct Shown {
         QImage image;
-        QSizeF displaySize; // in pixels at 96 dots per inch
+        QSizeF displaySize;       // in pixels at 96 dots per inch
         bool placeholder = false; // the data could not be shown
     };
 

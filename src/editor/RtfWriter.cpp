@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RtfWriter.h"
 
 #include "PagePictures.h"
@@ -30,7 +31,6 @@ Qt::Alignment horizontalAlignment(Qt::Alignment alignment) {
 int twips(double pixels) {
     return static_cast<int>(std::lround(pixels * TwipsPerPixel));
 }
-
 
 QByteArray pngOf(const QImage& image) {
     QByteArray png;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "alarms/AlarmTable.h"
@@ -16,8 +17,7 @@ enum class RecordState { Missing, Loaded, Damaged, Foreign, Unreadable };
 
 // One part of a day as loaded: what it holds and how it was found. `problem`
 // says in words why a part is Damaged or Unreadable.
-template <typename Content>
-struct DayRecord {
+template <typename Content> struct DayRecord {
     RecordState state = RecordState::Missing;
     Content content{};
     QString problem;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WavImage.h"
 
 #include "core/ByteReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ColorListDelegate.h"
 
 #include "GdiPainter.h"
@@ -15,7 +16,7 @@ constexpr int ExtraHeight = 3;
 } // namespace
 
 void ColorListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                               const QModelIndex& index) const {
+                              const QModelIndex& index) const {
     painter->save();
     GdiPainter dc(*painter);
     const bool selected = option.state.testFlag(QStyle::State_Selected);
@@ -34,7 +35,7 @@ void ColorListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 }
 
 QSize ColorListDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                   const QModelIndex& index) const {
+                                  const QModelIndex& index) const {
     const QFontMetrics metrics(option.font);
     const QString text = index.data(Qt::DisplayRole).toString();
     return {metrics.horizontalAdvance(text) + TextIndent, metrics.height() + ExtraHeight};

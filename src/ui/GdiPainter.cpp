@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GdiPainter.h"
 
 #include <QFontMetrics>
@@ -212,7 +213,8 @@ void GdiPainter::drawText(const QRect& rect, const QString& text, TextFormat for
     QString shown = text;
     if (format.testFlag(TextOption::EndEllipsis) && format.testFlag(TextOption::SingleLine)) {
         const int flags = format.testFlag(TextOption::NoPrefix) ? 0 : Qt::TextShowMnemonic;
-        shown = QFontMetrics(m_painter.font()).elidedText(text, Qt::ElideRight, rect.width(), flags);
+        shown =
+            QFontMetrics(m_painter.font()).elidedText(text, Qt::ElideRight, rect.width(), flags);
     }
     // Text is drawn hard-edged like the rest of the skin.
     QFont font = m_painter.font();

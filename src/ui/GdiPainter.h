@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>
@@ -82,7 +83,8 @@ public:
     static QColor lightColor() { return QColor(212, 208, 200); }
 
 private:
-    void drawBorder(const QRect& rect, const QColor& topLeft, const QColor& bottomRight, Sides sides);
+    void drawBorder(const QRect& rect, const QColor& topLeft, const QColor& bottomRight,
+                    Sides sides);
 
     QPainter& m_painter;
 };

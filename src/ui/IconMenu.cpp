@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "IconMenu.h"
 
-#include "IconMenuStyle.h"
 #include "GdiPainter.h"
+#include "IconMenuStyle.h"
 
 #include <QFontMetrics>
 #include <QPainter>

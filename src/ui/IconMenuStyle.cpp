@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "IconMenuStyle.h"
 
-#include "IconMenu.h"
 #include "GdiPainter.h"
+#include "IconMenu.h"
 
 #include <QPainter>
 #include <QStyleOptionMenuItem>
@@ -21,7 +22,7 @@ constexpr int CheckMarkSpace = 12;
 IconMenuStyle::IconMenuStyle(IconMenu& menu) : m_menu(menu) {}
 
 QSize IconMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
-                                       const QSize& size, const QWidget* widget) const {
+                                      const QSize& size, const QWidget* widget) const {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (type == CT_MenuItem && item)
         return m_menu.measureItem(*item) + QSize(CheckMarkSpace, 0);
@@ -29,7 +30,7 @@ QSize IconMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* opt
 }
 
 void IconMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
-                                 QPainter* painter, const QWidget* widget) const {
+                                QPainter* painter, const QWidget* widget) const {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element == CE_MenuItem && item) {
         m_menu.drawItem(*painter, *item);
@@ -41,7 +42,7 @@ void IconMenuStyle::drawControl(ControlElement element, const QStyleOption* opti
 }
 
 void IconMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                   QPainter* painter, const QWidget* widget) const {
+                                  QPainter* painter, const QWidget* widget) const {
     if (element == PE_PanelMenu) {
         painter->fillRect(option->rect, m_menu.backgroundColor());
     } else if (element == PE_FrameMenu) {
@@ -53,7 +54,7 @@ void IconMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
 }
 
 int IconMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                                const QWidget* widget) const {
+                               const QWidget* widget) const {
     switch (metric) {
     case PM_MenuPanelWidth:
         return PanelFrameWidth;
@@ -67,7 +68,7 @@ int IconMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 // Disabled items are highlighted under the pointer like the others.
 int IconMenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                              QStyleHintReturn* returnData) const {
+                             QStyleHintReturn* returnData) const {
     if (hint == SH_Menu_AllowActiveAndDisabled)
         return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);

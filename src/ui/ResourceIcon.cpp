@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResourceIcon.h"
 
 #include <QLatin1String>
@@ -19,20 +20,34 @@ struct IconFiles {
 };
 
 constexpr std::array<IconFiles, 28> Icons = {{
-    {Icon::App, "app-16", "app-32"},      {Icon::Close, "close", nullptr},
-    {Icon::Minimize, "minimize", nullptr},     {Icon::DiaryPage, "diary-page", nullptr},
-    {Icon::Microphone, "microphone", nullptr},   {Icon::AlignLeft, "align-left", nullptr},
-    {Icon::AlignCenter, "align-center", nullptr}, {Icon::AlignRight, "align-right", nullptr},
-    {Icon::Picture, "picture", nullptr},      {Icon::Bold, "bold", nullptr},
-    {Icon::Italic, "italic", nullptr},       {Icon::Underline, "underline", nullptr},
-    {Icon::FontColor, "font-color", nullptr},   {Icon::BackgroundColor, "background-color", nullptr},
-    {Icon::Help, "help", nullptr},         {Icon::OpenFolder, "open-folder", nullptr},
-    {Icon::PlayMedia, "play-media", nullptr},   {Icon::AlarmAdd, "alarm-add", nullptr},
-    {Icon::AlarmRemove, "alarm-remove", nullptr}, {Icon::Settings, "settings", nullptr},
-    {Icon::WebPage, "web-page", nullptr},     {Icon::HideToTray, "hide-to-tray", nullptr},
-    {Icon::Envelope, "envelope", nullptr},     {Icon::AppHidden, "app-hidden-16", nullptr},
-    {Icon::About, "about", nullptr},        {Icon::SaveAll, "save-all", nullptr},
-    {Icon::FindInPage, "find-in-page", nullptr}, {Icon::SearchAll, "search-all", nullptr},
+    {Icon::App, "app-16", "app-32"},
+    {Icon::Close, "close", nullptr},
+    {Icon::Minimize, "minimize", nullptr},
+    {Icon::DiaryPage, "diary-page", nullptr},
+    {Icon::Microphone, "microphone", nullptr},
+    {Icon::AlignLeft, "align-left", nullptr},
+    {Icon::AlignCenter, "align-center", nullptr},
+    {Icon::AlignRight, "align-right", nullptr},
+    {Icon::Picture, "picture", nullptr},
+    {Icon::Bold, "bold", nullptr},
+    {Icon::Italic, "italic", nullptr},
+    {Icon::Underline, "underline", nullptr},
+    {Icon::FontColor, "font-color", nullptr},
+    {Icon::BackgroundColor, "background-color", nullptr},
+    {Icon::Help, "help", nullptr},
+    {Icon::OpenFolder, "open-folder", nullptr},
+    {Icon::PlayMedia, "play-media", nullptr},
+    {Icon::AlarmAdd, "alarm-add", nullptr},
+    {Icon::AlarmRemove, "alarm-remove", nullptr},
+    {Icon::Settings, "settings", nullptr},
+    {Icon::WebPage, "web-page", nullptr},
+    {Icon::HideToTray, "hide-to-tray", nullptr},
+    {Icon::Envelope, "envelope", nullptr},
+    {Icon::AppHidden, "app-hidden-16", nullptr},
+    {Icon::About, "about", nullptr},
+    {Icon::SaveAll, "save-all", nullptr},
+    {Icon::FindInPage, "find-in-page", nullptr},
+    {Icon::SearchAll, "search-all", nullptr},
 }};
 
 const IconFiles& filesOf(Icon id) {

@@ -1,13 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SkinnedDialog.h"
 
+#include "DialogUnits.h"
 #include "GdiPainter.h"
 #include "MacButton.h"
 #include "ResourceIcon.h"
 #include "SkinCaption.h"
 #include "SkinLabel.h"
-#include "DialogUnits.h"
-#include "GdiPainter.h"
-#include "ResourceIcon.h"
 #include "Theme.h"
 #include "ThemePalette.h"
 #include "core/OsVersion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarms/AlarmFile.h"
 
 #include "TempDir.h"
@@ -45,7 +46,7 @@ bool byKey(const AlarmTable::Entry& a, const AlarmTable::Entry& b) {
 }
 
 class AlarmFileOnDisk : public ::testing::Test {
-  protected:
+protected:
     QString path() const { return dir.filePath(u"07ea0c06.alm"_s); }
     QByteArray stored() const { return dir.read(u"07ea0c06.alm"_s); }
     QByteArray fixture(const QString& name) const { return readTestData(u"alarms/"_s + name); }
@@ -117,9 +118,20 @@ TEST(AlarmFileBytes, EntriesThatAreNotWholeAlarmsAreDamage) {
     } cases[] = {
         {"whole", good, {Dentist}},
         {"bytes after the last alarm", good + "junk", {Dentist}},
-        {"key that is not a time", QByteArray::fromHex("0200") + "\x05" "bad:k" "\x01" "v" +
-                                       good.mid(2), {Dentist}},
-        {"time out of range", QByteArray::fromHex("0100") + "\x08" "25:61:00" "\x01" "v", {}},
+        {"key that is not a time",
+         QByteArray::fromHex("0200") +
+             "\x05"
+             "bad:k"
+             "\x01"
+             "v" +
+             good.mid(2),
+         {Dentist}},
+        {"time out of range",
+         QByteArray::fromHex("0100") + "\x08"
+                                       "25:61:00"
+                                       "\x01"
+                                       "v",
+         {}},
         {"empty file", QByteArray(), {}},
     };
     for (const auto& c : cases) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarms/widgets/AlarmPanel.h"
 
 #include "alarms/AlarmFile.h"
@@ -38,7 +39,6 @@ struct AlarmPanelTest : testing::Test {
     AlarmTable saved;
 
     AlarmPanelTest() { panel.show(); }
-
 
     template <class Control> Control* control(const char* name) {
         auto* found = panel.findChild<Control*>(QString::fromLatin1(name));

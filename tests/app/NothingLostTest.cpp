@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged files, failed saves and unchanged days through the real main window:
 // nothing the user wrote is changed or lost without the user's edit.
-#include "app/MainWindow.h"
-#include "app/MonthCalendar.h"
 #include "alarms/AlarmFile.h"
 #include "alarms/widgets/AlarmPanel.h"
+#include "app/MainWindow.h"
+#include "app/MonthCalendar.h"
 #include "core/Scramble.h"
 #include "editor/widgets/DiaryEditor.h"
 #include "platform/ShellOpener.h"
@@ -191,7 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "0100090000}\\par}"},
         DamagedCase{"alarms_with_a_truncated_entry", Part::Alarms, twoAlarms().chopped(3)},
         DamagedCase{"alarms_of_junk", Part::Alarms,
-                    QByteArray::fromHex("0100") + "\x03" "abc" "\x01" "x"}),
+                    QByteArray::fromHex("0100") + "\x03"
+                                                  "abc"
+                                                  "\x01"
+                                                  "x"}),
     [](const testing::TestParamInfo<DamagedCase>& param) { return std::string(param.param.name); });
 
 TEST_F(NothingLostTest, UnchangedDaysAreNotWrittenAgain) {

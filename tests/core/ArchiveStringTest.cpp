@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ArchiveString.h"
 #include "core/ByteReader.h"
 #include "core/ByteWriter.h"
@@ -52,7 +53,8 @@ TEST(ArchiveString, LengthFormsAtTheirBoundaries) {
 TEST(ArchiveString, NonAsciiTextIsWrittenWideAndSurvives) {
     const QString text = QStringLiteral("Zahnarzt \u00e4 \u65e5\u8a18 \U0001F600");
     const QByteArray bytes = written(text);
-    EXPECT_EQ(bytes.left(4).toHex(), QByteArray("fffeff") + QByteArray::number(text.size(), 16).rightJustified(2, '0'));
+    EXPECT_EQ(bytes.left(4).toHex(),
+              QByteArray("fffeff") + QByteArray::number(text.size(), 16).rightJustified(2, '0'));
     EXPECT_EQ(readOne(bytes), text);
 }
 
@@ -70,8 +72,8 @@ TEST(ArchiveString, NarrowTextIsUtf8WhenValidElseWindows1252) {
 }
 
 TEST(ArchiveString, TruncatedInputIsRefused) {
-    const QByteArray whole = written(QString(300, QLatin1Char('y'))) +
-                             written(QStringLiteral("\u00e4\u00f6"));
+    const QByteArray whole =
+        written(QString(300, QLatin1Char('y'))) + written(QStringLiteral("\u00e4\u00f6"));
     // Every proper prefix of the first string fails; the full one succeeds.
     const qsizetype firstSize = 3 + 300;
     for (qsizetype cut = 0; cut < firstSize; ++cut)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gtest printers that the build puts in front of every test source: this
 // file does not include them itself, so it also checks that they reach every
 // test.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end test of the real program under Xvfb, driven with xdotool like a
 # person would: set a password, write a page, change the day, quit through
 # the exit question, refuse a wrong password, find the page again, and keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/widgets/DiaryEditor.h"
 #include "ui/IconMenu.h"
 #include "ui/MessageBox.h"
@@ -20,7 +21,6 @@
 namespace orendel {
 
 namespace {
-
 
 void placeCaret(QTextEdit& editor, int position) {
     selectText(editor, position, position);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged and hostile pages: unbalanced braces, cut escapes and pictures,
 // absurd numbers, very deep nesting and junk. Reading must end with what
 // could be read, and what it gives must be a page the writer stores and the
@@ -297,7 +298,8 @@ TEST(RtfDamage, PagesThatWouldLoseWordsWhenSavedAreToldApart) {
         {"early closing brace", "{\\rtf1 First.} Second.\\par}", true},
         {"zero-filled tail", good + QByteArray(64, '\0'), true},
         {"metafile picture", "{\\rtf1 {\\pict\\wmetafile8\\picwgoal720\\pichgoal720 0100}}", true},
-        {"picture data that is no image", "{\\rtf1 {\\pict\\pngblip\\picwgoal720\\pichgoal720 00ff}}", true},
+        {"picture data that is no image",
+         "{\\rtf1 {\\pict\\pngblip\\picwgoal720\\pichgoal720 00ff}}", true},
     };
     for (const auto& c : cases) {
         QTextDocument page;

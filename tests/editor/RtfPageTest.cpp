@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Diary pages through the RTF writer and reader: every format the editor
 // holds survives a round trip through bytes, and the RTF of other programs
 // gives the text and formats that they show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF a diary page is stored as: sizes in half points (the editor's
 // 195-twip "10" as \fs20), text in Windows-1252 or \uN, the rich edit form
 // of bullets, and pictures as PNG at their displayed size.

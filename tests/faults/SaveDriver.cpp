@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A driver of Orendel's save path for the kill tests. It claims a data
 // directory the way the program does at start-up, then, by mode:
 //   save   saves day pages, alarm lists and the settings in a loop until killed;

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kills the save driver with SIGKILL at random moments of its saves, round
 # after round. After every kill the driver starts again in check mode, as the
 # next start of Orendel would: every file must be one whole version (the old

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that each library includes only what it links:
 #   logic (core, records, alarms, sound, editor, security; no widgets/) sees no
 #     windows, no adapters and no program;

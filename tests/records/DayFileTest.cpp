@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/DayFile.h"
 
 #include "TempDir.h"
@@ -23,7 +24,7 @@ QByteArray allByteValues() {
 }
 
 class DayFileOnDisk : public ::testing::Test {
-  protected:
+protected:
     QString path(const char* name = "07ea0c06.dia") const {
         return dir.filePath(QLatin1String(name));
     }

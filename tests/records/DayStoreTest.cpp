@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/DayStore.h"
 
 #include "alarms/AlarmFile.h"
@@ -61,7 +62,10 @@ TEST_F(DayStoreTest, LoadTellsHowEachRecordWasFound) {
         {"both whole", good, alarms, RecordState::Loaded, RecordState::Loaded},
         {"page of another password", foreign, {}, RecordState::Foreign, RecordState::Missing},
         {"alarm file cut", {}, alarms.chopped(2), RecordState::Missing, RecordState::Damaged},
-        {"alarm file with junk after it", {}, alarms + "junk", RecordState::Missing,
+        {"alarm file with junk after it",
+         {},
+         alarms + "junk",
+         RecordState::Missing,
          RecordState::Damaged},
     };
     for (const Case& c : cases) {
@@ -158,7 +162,7 @@ TEST_F(DayStoreTest, MonthMarksCoverEveryKindOfRecordAndOnlyThatMonth) {
         QDate date;
         const char* extension;
     } records[] = {
-        {{2027, 2, 1}, ".dia"}, {{2027, 2, 14}, ".rec"}, {{2027, 2, 28}, ".alm"},
+        {{2027, 2, 1}, ".dia"},  {{2027, 2, 14}, ".rec"}, {{2027, 2, 28}, ".alm"},
         {{2027, 1, 31}, ".dia"}, {{2027, 3, 1}, ".dia"},
     };
     for (const auto& r : records) {

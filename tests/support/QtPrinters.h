@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How gtest prints the Qt values that tests compare, instead of dumping their

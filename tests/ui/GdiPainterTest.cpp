@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/GdiPainter.h"
 
 #include "TestImages.h"
@@ -41,12 +42,7 @@ TEST(GdiPainter, LinesLeaveOutTheirEndPoint) {
         dc.line({5, 0}, {5, 3}, Ink);
     });
     const std::vector<std::string> expected = {
-        ".....#",
-        "...#.#",
-        "..#..#",
-        ".#....",
-        "#.....",
-        "......",
+        ".....#", "...#.#", "..#..#", ".#....", "#.....", "......",
     };
     EXPECT_EQ(rows(image), expected);
 }
@@ -65,15 +61,10 @@ TEST(GdiPainter, PolylineJoinsSegmentsWithoutTheLastPoint) {
 }
 
 TEST(GdiPainter, FrameRectLiesInsideTheRectangle) {
-    const QImage image = paint(6, 5, [](GdiPainter& dc) {
-        dc.frameRect(GdiPainter::gdiRect(1, 1, 5, 4), Ink);
-    });
+    const QImage image =
+        paint(6, 5, [](GdiPainter& dc) { dc.frameRect(GdiPainter::gdiRect(1, 1, 5, 4), Ink); });
     const std::vector<std::string> expected = {
-        "......",
-        ".####.",
-        ".#..#.",
-        ".####.",
-        ".....",
+        "......", ".####.", ".#..#.", ".####.", ".....",
     };
     EXPECT_EQ(rows(image)[0], expected[0]);
     EXPECT_EQ(rows(image)[1], expected[1]);
@@ -87,14 +78,8 @@ TEST(GdiPainter, RoundRectCutsItsCornersAndKeepsTheBorderInside) {
         dc.roundRect(GdiPainter::gdiRect(0, 0, 10, 8), QSize(6, 6), Ink, Fill);
     });
     const std::vector<std::string> expected = {
-        ".########.",
-        "#oooooooo#",
-        "#oooooooo#",
-        "#oooooooo#",
-        "#oooooooo#",
-        "#oooooooo#",
-        "#oooooooo#",
-        ".########.",
+        ".########.", "#oooooooo#", "#oooooooo#", "#oooooooo#",
+        "#oooooooo#", "#oooooooo#", "#oooooooo#", ".########.",
     };
     EXPECT_EQ(rows(image), expected);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SkinCaption.h"
 #include "ui/SkinnedDialog.h"
 #include "ui/Theme.h"

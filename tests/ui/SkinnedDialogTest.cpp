@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SkinnedDialog.h"
 #include "ui/MacButton.h"
 #include "ui/MacCheckBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ThemePalette.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +45,10 @@ TEST(ThemePalette, RowsMatchTheTable) {
 TEST(ThemePalette, ThemesSixAndSevenShareEveryColour) {
     const ThemeColors six = ThemePalette::colors(6);
     const ThemeColors seven = ThemePalette::colors(7);
-    for (auto member : {&ThemeColors::highlight, &ThemeColors::face, &ThemeColors::faceLight,
-                        &ThemeColors::shadow, &ThemeColors::frame, &ThemeColors::pressedText,
-                        &ThemeColors::disabledText, &ThemeColors::faceShade, &ThemeColors::edgeShade})
+    for (auto member :
+         {&ThemeColors::highlight, &ThemeColors::face, &ThemeColors::faceLight,
+          &ThemeColors::shadow, &ThemeColors::frame, &ThemeColors::pressedText,
+          &ThemeColors::disabledText, &ThemeColors::faceShade, &ThemeColors::edgeShade})
         EXPECT_EQ(six.*member, seven.*member);
 }
 

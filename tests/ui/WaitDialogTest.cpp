@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WaitDialog.h"
 #include "ui/MacButton.h"
 #include "ui/ProgressBar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WaitTask.h"
 #include "ui/ProgressBar.h"
 #include "ui/WaitDialog.h"

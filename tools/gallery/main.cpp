@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gallery: shows every control and dialog of the widget kit in both themes;
 // with --out DIR it writes each of them to DIR/<control>-<state>-<theme>.png.
 #include "Gallery.h"
