@@ -238,12 +238,13 @@ void MainWindow::buildMenus() {
             m_trayMenu->addSeparator();
             continue;
         }
-        QAction* action = m_trayMenu->appendItem(item.command, QString::fromLatin1(item.text));
-        m_trayMenu->setItemIcon(item.command, resourceIcon(item.icon));
+        QAction* action =
+            m_trayMenu->addAction(resourceIcon(item.icon), QString::fromLatin1(item.text));
+        action->setData(item.command);
         connect(action, &QAction::triggered, this, [this, item] { runCommand(item.command); });
     }
     m_calendarMenu = new IconMenu(this);
-    QAction* today = m_calendarMenu->appendItem(GotoTodayCommand, QStringLiteral("Goto Today"));
+    QAction* today = m_calendarMenu->addAction(QStringLiteral("Goto Today"));
     connect(today, &QAction::triggered, this, &MainWindow::gotoToday);
 }
 
@@ -503,9 +504,9 @@ void MainWindow::showFromTray() {
 }
 
 void MainWindow::toggleFromTray() {
-    if (m_tray->state() == TrayIcon::Hidden)
+    if (m_tray->state() == TrayIcon::State::Hidden)
         showFromTray();
-    else if (m_tray->state() == TrayIcon::Shown)
+    else if (m_tray->state() == TrayIcon::State::Shown)
         hideToTray();
 }
 

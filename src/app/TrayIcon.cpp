@@ -29,31 +29,31 @@ bool TrayIcon::isAvailable() {
 }
 
 void TrayIcon::add() {
-    if (m_state != NoIcon || !m_available)
+    if (m_state != State::NoIcon || !m_available)
         return;
-    showState(Shown);
+    showState(State::Shown);
     m_icon.show();
 }
 
 void TrayIcon::remove() {
     m_icon.hide();
-    m_state = NoIcon;
+    m_state = State::NoIcon;
 }
 
 void TrayIcon::setShown() {
-    if (m_state == Hidden)
-        showState(Shown);
+    if (m_state == State::Hidden)
+        showState(State::Shown);
 }
 
 void TrayIcon::setHidden() {
-    if (m_state == Shown)
-        showState(Hidden);
+    if (m_state == State::Shown)
+        showState(State::Hidden);
 }
 
 void TrayIcon::showState(State state) {
     m_state = state;
-    m_icon.setIcon(state == Hidden ? resourceIcon(Icon::AppHidden)
-                                   : QIcon(resourceIconPixmap(Icon::App, 32)));
+    m_icon.setIcon(state == State::Hidden ? resourceIcon(Icon::AppHidden)
+                                          : QIcon(resourceIconPixmap(Icon::App, 32)));
 }
 
 } // namespace orendel

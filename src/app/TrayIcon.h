@@ -16,7 +16,7 @@ class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    enum State { NoIcon = 0, Shown = 1, Hidden = 2 };
+    enum class State { NoIcon, Shown, Hidden };
 
     // `available`: whether the desktop has a notification area (isAvailable()).
     TrayIcon(QMenu* menu, bool available, QObject* parent = nullptr);
@@ -42,7 +42,7 @@ private:
 
     QSystemTrayIcon m_icon;
     bool m_available;
-    State m_state = NoIcon;
+    State m_state = State::NoIcon;
 };
 
 } // namespace orendel

@@ -35,19 +35,6 @@ IconMenu::IconMenu(QWidget* parent) : QMenu(parent) {
     setSeparatorsCollapsible(false);
 }
 
-QAction* IconMenu::appendItem(int id, const QString& text) {
-    QAction* action = addAction(text);
-    action->setData(id);
-    return action;
-}
-
-void IconMenu::setItemIcon(int id, const QIcon& icon) {
-    for (QAction* action : actions()) {
-        if (action->data() == QVariant(id))
-            action->setIcon(icon);
-    }
-}
-
 void IconMenu::setItemHeight(int height) {
     m_itemHeight = height;
 }

@@ -19,11 +19,6 @@ class IconMenu : public QMenu {
 public:
     explicit IconMenu(QWidget* parent = nullptr);
 
-    // Appends an item; its command id is kept as the action's data.
-    // Separators come from addSeparator().
-    QAction* appendItem(int id, const QString& text);
-    // Gives the item with command id `id` a 16x16 icon.
-    void setItemIcon(int id, const QIcon& icon);
     void setItemHeight(int height);
     // Black stands for the palette's window colour.
     void setBackgroundColor(const QColor& color);

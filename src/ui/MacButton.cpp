@@ -38,7 +38,7 @@ void MacButton::setState(State state, bool redraw) {
     if (state == m_state)
         return;
     m_state = state;
-    if (m_mode != Push)
+    if (m_mode != Mode::Push)
         m_latched = state;
     if (redraw) {
         m_redrawFace = true;
@@ -69,23 +69,23 @@ bool MacButton::event(QEvent* event) {
 }
 
 bool MacButton::isSelected() const {
-    return isDown() || (m_mode != Push && m_state == Down);
+    return isDown() || (m_mode != Mode::Push && m_state == State::Down);
 }
 
 // The click mode's answer to a press: false when the press is ignored.
 bool MacButton::beginPress() {
-    if (m_mode == Latch && m_state == Down)
+    if (m_mode == Mode::Latch && m_state == State::Down)
         return false;
-    if (m_mode == Toggle && m_state == Down)
-        m_state = Normal;
+    if (m_mode == Mode::Toggle && m_state == State::Down)
+        m_state = State::Normal;
     else
-        m_state = Down;
+        m_state = State::Down;
     return true;
 }
 
 void MacButton::endPress(bool over) {
-    if (m_mode == Push)
-        m_state = Normal;
+    if (m_mode == Mode::Push)
+        m_state = State::Normal;
     else if (over)
         m_latched = m_state;
     else
@@ -141,7 +141,7 @@ void MacButton::leaveEvent(QEvent* event) {
 void MacButton::pointerInside() {
     if (!m_tracking && !toolTip().isEmpty())
         m_toolTipTimer.start();
-    if (m_state != Normal) {
+    if (m_state != State::Normal) {
         if (!m_tracking) {
             m_redrawFace = true;
             m_tracking = true;
@@ -152,7 +152,7 @@ void MacButton::pointerInside() {
         m_entered = true;
         m_tracking = true;
     }
-    m_state = Hot;
+    m_state = State::Hot;
     // Only the ring changes, unless the pointer has just come in.
     m_redrawFace = m_entered;
     m_entered = false;
@@ -165,22 +165,22 @@ void MacButton::pointerOutside() {
         // Leaving the button cancels the press, as losing the mouse capture does.
         m_pressing = false;
         setDown(false);
-        if (m_mode != Push)
+        if (m_mode != Mode::Push)
             m_state = m_latched;
     }
     // A toggle or latch button latched down stays down; only its ring changes.
-    const bool keepDown = m_mode != Push && m_latched == Down;
-    if (!keepDown || m_state != Down)
-        m_state = Normal;
-    m_redrawFace = m_mode != Push && !keepDown;
+    const bool keepDown = m_mode != Mode::Push && m_latched == State::Down;
+    if (!keepDown || m_state != State::Down)
+        m_state = State::Normal;
+    m_redrawFace = m_mode != Mode::Push && !keepDown;
     update();
 }
 
 // The end of a press gives the pointer back: hot tracking starts afresh.
 void MacButton::trackingEnded(QPoint pos) {
     m_tracking = false;
-    if (m_state == Hot)
-        m_state = Normal;
+    if (m_state == State::Hot)
+        m_state = State::Normal;
     if (rect().contains(pos))
         m_entered = true;
 }
@@ -280,7 +280,7 @@ void MacButton::drawIcon(QPainter& painter) const {
 }
 
 void MacButton::drawRing(GdiPainter& dc, const ThemeColors& c) const {
-    const bool lit = m_state == Hot || m_state == Down;
+    const bool lit = m_state == State::Hot || m_state == State::Down;
     dc.roundRect(rect().adjusted(1, 1, -1, -1), m_corner, lit ? HotRing : c.shadow, std::nullopt);
 }
 

@@ -19,12 +19,12 @@ class GdiPainter;
 class MacButton : public QAbstractButton {
     Q_OBJECT
 public:
-    enum Mode {
-        Push = 0,   // down while pressed
-        Toggle = 1, // each click flips it between up and down
-        Latch = 2,  // a click latches it down; it ignores clicks until setState(Normal)
+    enum class Mode {
+        Push,   // down while pressed
+        Toggle, // each click flips it between up and down
+        Latch,  // a click latches it down; it ignores clicks until setState(State::Normal)
     };
-    enum State { Normal = 0, Hot = 1, Down = 2 };
+    enum class State { Normal, Hot, Down };
 
     explicit MacButton(QWidget* parent = nullptr);
     explicit MacButton(const QString& text, QWidget* parent = nullptr);
@@ -91,7 +91,7 @@ private:
     void drawRing(GdiPainter& dc, const ThemeColors& c) const;
     void drawCaption(GdiPainter& dc, const ThemeColors& c, bool selected) const;
 
-    State m_state = Normal;
+    State m_state = State::Normal;
     // False when the next paint may keep the face and only redraw the ring,
     // icon and text (the pointer entering or leaving); every paint sets it again.
     bool m_redrawFace = true;
@@ -101,8 +101,8 @@ private:
     bool m_tracking = false;
     // A press that the click mode accepted is under way.
     bool m_pressing = false;
-    Mode m_mode = Push;
-    State m_latched = Normal;
+    Mode m_mode = Mode::Push;
+    State m_latched = State::Normal;
     QSize m_corner{6, 6};
     bool m_flat = false;
     QTimer m_toolTipTimer;

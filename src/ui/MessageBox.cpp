@@ -109,7 +109,7 @@ QRect MessageBox::layoutText() {
 }
 
 void MessageBox::placeButtons(int width, int top) {
-    if (m_kind == Message) {
+    if (m_kind == Kind::Message) {
         m_button1->setGeometry((width - ButtonWidth) / 2, top, ButtonWidth, ButtonHeight);
         m_button2->hide();
         setWindowTitle(QStringLiteral("Message"));
@@ -131,11 +131,11 @@ QStringList MessageBox::answeredTexts() {
 }
 
 void showSkinMessage(const QString& text, const QWidget* owner) {
-    runBox(text, MessageBox::Message, owner);
+    runBox(text, MessageBox::Kind::Message, owner);
 }
 
 bool askSkinYesNo(const QString& text, const QWidget* owner) {
-    return runBox(text, MessageBox::YesNo, owner);
+    return runBox(text, MessageBox::Kind::YesNo, owner);
 }
 
 void showMessage(const QString& text, QWidget* owner) {

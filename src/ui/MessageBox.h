@@ -17,7 +17,7 @@ class MacButton;
 class MessageBox : public SkinnedDialog {
     Q_OBJECT
 public:
-    enum Kind { Message = 0, YesNo = 1 };
+    enum class Kind { Message, YesNo };
     static constexpr int MaxTextWidth = 440;
 
     explicit MessageBox(QWidget* parent = nullptr);
@@ -49,7 +49,7 @@ private:
     MacButton* m_button1 = nullptr;
     MacButton* m_button2 = nullptr;
     QString m_text;
-    Kind m_kind = Message;
+    Kind m_kind = Kind::Message;
     int m_answerIndex = -1;
 };
 

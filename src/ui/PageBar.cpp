@@ -28,7 +28,7 @@ bool PageBar::build(const QStringList& texts, const QList<int>& ids, int rows, i
         button->setFlat(true);
         button->setFont(font);
         button->setToolTip(texts[index]);
-        button->setMode(MacButton::Latch);
+        button->setMode(MacButton::Mode::Latch);
         button->setCornerSize(6, 6);
         button->show();
         m_buttons.addButton(button, ids[index]);
@@ -39,14 +39,14 @@ bool PageBar::build(const QStringList& texts, const QList<int>& ids, int rows, i
 void PageBar::select(int id) {
     for (QAbstractButton* button : m_buttons.buttons()) {
         const bool chosen = m_buttons.id(button) == id;
-        static_cast<MacButton*>(button)->setState(chosen ? MacButton::Down : MacButton::Normal,
-                                                  true);
+        static_cast<MacButton*>(button)->setState(
+            chosen ? MacButton::State::Down : MacButton::State::Normal, true);
     }
 }
 
 int PageBar::selected() const {
     for (QAbstractButton* button : m_buttons.buttons()) {
-        if (static_cast<MacButton*>(button)->state() == MacButton::Down)
+        if (static_cast<MacButton*>(button)->state() == MacButton::State::Down)
             return m_buttons.id(button);
     }
     return 0;
@@ -66,7 +66,7 @@ void PageBar::paintEvent(QPaintEvent*) {
 void PageBar::onButtonClicked(int id) {
     for (QAbstractButton* button : m_buttons.buttons()) {
         if (m_buttons.id(button) != id)
-            static_cast<MacButton*>(button)->setState(MacButton::Normal, true);
+            static_cast<MacButton*>(button)->setState(MacButton::State::Normal, true);
     }
     emit buttonClicked(id);
 }

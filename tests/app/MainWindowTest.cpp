@@ -288,13 +288,13 @@ TEST_F(MainWindowTest, MarksCoverOnlyTheMonthShown) {
 TEST_F(MainWindowTest, TrayHidesAndShowsTheWindow) {
     auto window = open(true);
     window->show();
-    ASSERT_EQ(window->tray()->state(), TrayIcon::Shown);
+    ASSERT_EQ(window->tray()->state(), TrayIcon::State::Shown);
     window->runCommand(MainWindow::HideCommand);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->tray()->state(), TrayIcon::Hidden);
+    EXPECT_EQ(window->tray()->state(), TrayIcon::State::Hidden);
     window->runCommand(MainWindow::ShowWindowCommand);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->tray()->state(), TrayIcon::Shown);
+    EXPECT_EQ(window->tray()->state(), TrayIcon::State::Shown);
 }
 
 TEST_F(MainWindowTest, WithoutATrayTheWindowDoesNotHide) {

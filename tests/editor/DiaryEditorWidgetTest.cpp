@@ -26,9 +26,9 @@ void placeCaret(QTextEdit& editor, int position) {
     selectText(editor, position, position);
 }
 
-QAction* menuItem(const DiaryEditor& editor, int id) {
+QAction* menuItem(const DiaryEditor& editor, const char* text) {
     for (QAction* action : editor.contextMenu()->actions()) {
-        if (action->data() == QVariant(id))
+        if (action->text() == QLatin1String(text))
             return action;
     }
     return nullptr;
@@ -98,11 +98,11 @@ TEST_F(DiaryEditorTest, ContextMenuEnablesItemsBySelectionAndClipboard) {
         c.selection ? selectText(editor, 0, 4) : placeCaret(editor, 2);
         openContextMenu(editor);
         EXPECT_TRUE(editor.contextMenu()->isVisible());
-        EXPECT_EQ(menuItem(editor, DiaryEditor::CutItem)->isEnabled(), c.cut);
-        EXPECT_EQ(menuItem(editor, DiaryEditor::CopyItem)->isEnabled(), c.copy);
-        EXPECT_EQ(menuItem(editor, DiaryEditor::PasteItem)->isEnabled(), c.paste);
-        EXPECT_TRUE(menuItem(editor, DiaryEditor::InsertPictureItem)->isEnabled());
-        EXPECT_TRUE(menuItem(editor, DiaryEditor::BulletStyleItem)->isEnabled());
+        EXPECT_EQ(menuItem(editor, "Cut")->isEnabled(), c.cut);
+        EXPECT_EQ(menuItem(editor, "Copy")->isEnabled(), c.copy);
+        EXPECT_EQ(menuItem(editor, "Paste")->isEnabled(), c.paste);
+        EXPECT_TRUE(menuItem(editor, "Insert a Picture")->isEnabled());
+        EXPECT_TRUE(menuItem(editor, "Bullet Style")->isEnabled());
         editor.contextMenu()->hide();
     }
 }
@@ -118,19 +118,19 @@ TEST_F(DiaryEditorTest, ContextMenuItemsInOrder) {
 TEST_F(DiaryEditorTest, CutCopyAndPasteItemsWork) {
     editor.setPlainText(QStringLiteral("one two"));
     selectText(editor, 0, 4);
-    menuItem(editor, DiaryEditor::CutItem)->trigger();
+    menuItem(editor, "Cut")->trigger();
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("two"));
     placeCaret(editor, 3);
-    menuItem(editor, DiaryEditor::PasteItem)->trigger();
+    menuItem(editor, "Paste")->trigger();
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("twoone "));
     selectText(editor, 0, 3);
-    menuItem(editor, DiaryEditor::CopyItem)->trigger();
+    menuItem(editor, "Copy")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("two"));
 }
 
 TEST_F(DiaryEditorTest, BulletItemTogglesBulletsAndIsCheckedOnBulletedParagraphs) {
     editor.setPlainText(QStringLiteral("first\nsecond\nthird"));
-    QAction* bullets = menuItem(editor, DiaryEditor::BulletStyleItem);
+    QAction* bullets = menuItem(editor, "Bullet Style");
     placeCaret(editor, 8); // in "second"
     openContextMenu(editor);
     EXPECT_FALSE(bullets->isChecked());
@@ -295,9 +295,9 @@ TEST_F(DiaryEditorTest, ForeignPageShowsTheNoteButHoldsNothing) {
     EXPECT_EQ(filesAsked, 0);
 
     openContextMenu(editor);
-    EXPECT_FALSE(menuItem(editor, DiaryEditor::PasteItem)->isEnabled());
-    EXPECT_FALSE(menuItem(editor, DiaryEditor::InsertPictureItem)->isEnabled());
-    EXPECT_FALSE(menuItem(editor, DiaryEditor::BulletStyleItem)->isEnabled());
+    EXPECT_FALSE(menuItem(editor, "Paste")->isEnabled());
+    EXPECT_FALSE(menuItem(editor, "Insert a Picture")->isEnabled());
+    EXPECT_FALSE(menuItem(editor, "Bullet Style")->isEnabled());
 
     // The note is drawn in the page.
     const QImage shown = editor.viewport()->grab().toImage();

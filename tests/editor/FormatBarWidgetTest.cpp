@@ -23,7 +23,7 @@ namespace orendel {
 
 namespace {
 
-using Id = FormatBar::ButtonId;
+using Id = FormatBar::Button;
 
 // The format of the character at `position`.
 QTextCharFormat formatAt(const QTextEdit& editor, int position) {
@@ -87,17 +87,17 @@ TEST_F(FormatBarTest, LayoutIsOneRowWithTheGapsOfTheBar) {
         const char* toolTip;
     };
     const Case cases[] = {
-        {FormatBar::BoldButton, 195, "Bold"},
-        {FormatBar::ItalicButton, 217, "Italic"},
-        {FormatBar::UnderlineButton, 239, "Underline"},
-        {FormatBar::AlignLeftButton, 266, "Align Left"},
-        {FormatBar::AlignCenterButton, 288, "Align Center"},
-        {FormatBar::AlignRightButton, 310, "Align Right"},
-        {FormatBar::InsertPictureButton, 337, "Insert a Picture"},
-        {FormatBar::FontColorButton, 359, "Font Color"},
-        {FormatBar::BackgroundColorButton, 381, "Background Color"},
-        {FormatBar::FindButton, 548, "Find words in text (CTRL+F3)"},
-        {FormatBar::SearchAllButton, 570, "Search words in all diaries"},
+        {FormatBar::Button::Bold, 195, "Bold"},
+        {FormatBar::Button::Italic, 217, "Italic"},
+        {FormatBar::Button::Underline, 239, "Underline"},
+        {FormatBar::Button::AlignLeft, 266, "Align Left"},
+        {FormatBar::Button::AlignCenter, 288, "Align Center"},
+        {FormatBar::Button::AlignRight, 310, "Align Right"},
+        {FormatBar::Button::InsertPicture, 337, "Insert a Picture"},
+        {FormatBar::Button::FontColor, 359, "Font Color"},
+        {FormatBar::Button::BackgroundColor, 381, "Background Color"},
+        {FormatBar::Button::Find, 548, "Find words in text (CTRL+F3)"},
+        {FormatBar::Button::SearchAll, 570, "Search words in all diaries"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toolTip);
@@ -109,8 +109,8 @@ TEST_F(FormatBarTest, LayoutIsOneRowWithTheGapsOfTheBar) {
     EXPECT_EQ(bar.sizeList()->geometry(), QRect(150, 0, 45, 22));
     EXPECT_EQ(bar.findBox()->geometry(), QRect(413, 0, 135, 22));
     EXPECT_EQ(bar.height(), 22);
-    EXPECT_EQ(bar.button(FormatBar::BoldButton)->mode(), MacButton::Toggle);
-    EXPECT_EQ(bar.button(FormatBar::AlignCenterButton)->mode(), MacButton::Latch);
+    EXPECT_EQ(bar.button(FormatBar::Button::Bold)->mode(), MacButton::Mode::Toggle);
+    EXPECT_EQ(bar.button(FormatBar::Button::AlignCenter)->mode(), MacButton::Mode::Latch);
 }
 
 TEST_F(FormatBarTest, ListsStartAtThePageFont) {
@@ -135,10 +135,11 @@ TEST_F(FormatBarTest, EffectButtonSetsOnAllOfAPartlyFormattedSelectionThenInvert
     italic.setFontItalic(true);
     underline.setFontUnderline(true);
     const Case cases[] = {
-        {FormatBar::BoldButton, bold,
+        {FormatBar::Button::Bold, bold,
          [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; }},
-        {FormatBar::ItalicButton, italic, [](const QTextCharFormat& f) { return f.fontItalic(); }},
-        {FormatBar::UnderlineButton, underline,
+        {FormatBar::Button::Italic, italic,
+         [](const QTextCharFormat& f) { return f.fontItalic(); }},
+        {FormatBar::Button::Underline, underline,
          [](const QTextCharFormat& f) { return f.fontUnderline(); }},
     };
     // The marked part comes last, then first.
@@ -151,15 +152,15 @@ TEST_F(FormatBarTest, EffectButtonSetsOnAllOfAPartlyFormattedSelectionThenInvert
             applyToRange(editor, from, to, c.on);
             selectAndSync(0, 12);
             MacButton& button = *bar.button(c.id);
-            EXPECT_EQ(button.state(), MacButton::Normal) << "a partly set effect shows up";
+            EXPECT_EQ(button.state(), MacButton::State::Normal) << "a partly set effect shows up";
 
             QTest::mouseClick(&button, Qt::LeftButton);
-            EXPECT_EQ(button.state(), MacButton::Down);
+            EXPECT_EQ(button.state(), MacButton::State::Down);
             for (int i = 0; i < 12; ++i)
                 EXPECT_TRUE(c.has(formatAt(editor, i))) << "character " << i;
 
             QTest::mouseClick(&button, Qt::LeftButton);
-            EXPECT_EQ(button.state(), MacButton::Normal);
+            EXPECT_EQ(button.state(), MacButton::State::Normal);
             for (int i = 0; i < 12; ++i)
                 EXPECT_FALSE(c.has(formatAt(editor, i))) << "character " << i;
         }
@@ -171,9 +172,9 @@ TEST_F(FormatBarTest, EffectButtonSetsOnAllOfAPartlyFormattedSelectionThenInvert
 TEST_F(FormatBarTest, EffectButtonComingUpInvertsTheSelection) {
     editor.setPlainText(QStringLiteral("plain"));
     selectText(editor, 0, 5);
-    bar.button(FormatBar::BoldButton)->setState(MacButton::Down, true);
-    QTest::mouseClick(bar.button(FormatBar::BoldButton), Qt::LeftButton);
-    EXPECT_EQ(bar.button(FormatBar::BoldButton)->state(), MacButton::Normal);
+    bar.button(FormatBar::Button::Bold)->setState(MacButton::State::Down, true);
+    QTest::mouseClick(bar.button(FormatBar::Button::Bold), Qt::LeftButton);
+    EXPECT_EQ(bar.button(FormatBar::Button::Bold)->state(), MacButton::State::Normal);
     EXPECT_EQ(formatAt(editor, 2).fontWeight(), QFont::Bold);
 }
 
@@ -183,9 +184,9 @@ TEST_F(FormatBarTest, EffectFollowsTheSelection) {
     bold.setFontWeight(QFont::Bold);
     applyToRange(editor, 6, 10, bold);
     selectAndSync(7, 9);
-    EXPECT_EQ(bar.button(FormatBar::BoldButton)->state(), MacButton::Down);
+    EXPECT_EQ(bar.button(FormatBar::Button::Bold)->state(), MacButton::State::Down);
     selectAndSync(1, 1);
-    EXPECT_EQ(bar.button(FormatBar::BoldButton)->state(), MacButton::Normal);
+    EXPECT_EQ(bar.button(FormatBar::Button::Bold)->state(), MacButton::State::Normal);
 }
 
 TEST_F(FormatBarTest, SizeTenIs195TwipsBothWays) {
@@ -239,9 +240,9 @@ TEST_F(FormatBarTest, AlignmentButtonsLatchOneAtATime) {
         Qt::Alignment alignment;
     };
     const Case cases[] = {
-        {FormatBar::AlignCenterButton, Qt::AlignHCenter},
-        {FormatBar::AlignRightButton, Qt::AlignRight},
-        {FormatBar::AlignLeftButton, Qt::AlignLeft},
+        {FormatBar::Button::AlignCenter, Qt::AlignHCenter},
+        {FormatBar::Button::AlignRight, Qt::AlignRight},
+        {FormatBar::Button::AlignLeft, Qt::AlignLeft},
     };
     editor.setPlainText(QStringLiteral("first\nsecond"));
     selectAndSync(0, 0);
@@ -251,15 +252,16 @@ TEST_F(FormatBarTest, AlignmentButtonsLatchOneAtATime) {
         EXPECT_EQ(editor.document()->firstBlock().blockFormat().alignment() &
                       Qt::AlignHorizontal_Mask,
                   c.alignment);
-        for (const Id id : {FormatBar::AlignLeftButton, FormatBar::AlignCenterButton,
-                            FormatBar::AlignRightButton}) {
-            EXPECT_EQ(bar.button(id)->state(), id == c.id ? MacButton::Down : MacButton::Normal);
+        for (const Id id : {FormatBar::Button::AlignLeft, FormatBar::Button::AlignCenter,
+                            FormatBar::Button::AlignRight}) {
+            EXPECT_EQ(bar.button(id)->state(),
+                      id == c.id ? MacButton::State::Down : MacButton::State::Normal);
         }
     }
-    QTest::mouseClick(bar.button(FormatBar::AlignRightButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::Button::AlignRight), Qt::LeftButton);
     selectAndSync(8, 8); // the second paragraph is still left-aligned
-    EXPECT_EQ(bar.button(FormatBar::AlignLeftButton)->state(), MacButton::Down);
-    EXPECT_EQ(bar.button(FormatBar::AlignRightButton)->state(), MacButton::Normal);
+    EXPECT_EQ(bar.button(FormatBar::Button::AlignLeft)->state(), MacButton::State::Down);
+    EXPECT_EQ(bar.button(FormatBar::Button::AlignRight)->state(), MacButton::State::Normal);
     EXPECT_EQ(editor.document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignLeft);
 }
@@ -272,9 +274,9 @@ TEST_F(FormatBarTest, BarFollowsTheCaretMovedSignal) {
     selectText(editor, 0, 0);
     editor.setFocus();
     QTest::keyClick(editor.viewport(), Qt::Key_End);
-    EXPECT_EQ(bar.button(FormatBar::BoldButton)->state(), MacButton::Normal);
+    EXPECT_EQ(bar.button(FormatBar::Button::Bold)->state(), MacButton::State::Normal);
     QApplication::processEvents();
-    EXPECT_EQ(bar.button(FormatBar::BoldButton)->state(), MacButton::Down);
+    EXPECT_EQ(bar.button(FormatBar::Button::Bold)->state(), MacButton::State::Down);
 }
 
 TEST_F(FormatBarTest, FontColourStartsAtTheSelectionsColour) {
@@ -285,12 +287,12 @@ TEST_F(FormatBarTest, FontColourStartsAtTheSelectionsColour) {
     selectAndSync(0, 3);
 
     nextColor = QColor(); // cancel
-    QTest::mouseClick(bar.button(FormatBar::FontColorButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::Button::FontColor), Qt::LeftButton);
     EXPECT_EQ(colorAskedWith, QColor(0, 128, 0));
     EXPECT_EQ(formatAt(editor, 0).foreground().color(), QColor(0, 128, 0));
 
     nextColor = QColor(255, 0, 0);
-    QTest::mouseClick(bar.button(FormatBar::FontColorButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::Button::FontColor), Qt::LeftButton);
     EXPECT_EQ(formatAt(editor, 0).foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(formatAt(editor, 4).foreground().color(), QColor(0, 128, 0));
 }
@@ -298,14 +300,14 @@ TEST_F(FormatBarTest, FontColourStartsAtTheSelectionsColour) {
 TEST_F(FormatBarTest, BackgroundColourStartsAtWhite) {
     const QColor before = editor.backgroundColor();
     nextColor = QColor();
-    QTest::mouseClick(bar.button(FormatBar::BackgroundColorButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::Button::BackgroundColor), Qt::LeftButton);
     EXPECT_EQ(colorAskedWith, QColor(Qt::white));
     EXPECT_EQ(editor.backgroundColor(), before);
 
     nextColor = QColor(236, 213, 157);
-    QTest::mouseClick(bar.button(FormatBar::BackgroundColorButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::Button::BackgroundColor), Qt::LeftButton);
     EXPECT_EQ(editor.backgroundColor(), QColor(236, 213, 157));
-    QTest::mouseClick(bar.button(FormatBar::BackgroundColorButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::Button::BackgroundColor), Qt::LeftButton);
     EXPECT_EQ(colorAskedWith, QColor(Qt::white));
 }
 
@@ -335,7 +337,7 @@ TEST_F(FormatBarTest, EnterInTheFindBoxFindsAndKeepsTheWindowOpen) {
 TEST_F(FormatBarTest, FindButtonAndF3FindAgainAndAskAtTheEnd) {
     editor.setPlainText(QStringLiteral("only once"));
     bar.findBox()->setText(QStringLiteral("once"));
-    QTest::mouseClick(bar.button(FormatBar::FindButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::Button::Find), Qt::LeftButton);
     EXPECT_EQ(editor.textCursor().selectedText(), QStringLiteral("once"));
 
     MessageBox::setNextAnswers({true});
@@ -357,10 +359,10 @@ TEST_F(FormatBarTest, FindButtonAndF3FindAgainAndAskAtTheEnd) {
 
 TEST_F(FormatBarTest, SearchAllSendsTheWords) {
     QSignalSpy search(&bar, &FormatBar::searchAllRequested);
-    QTest::mouseClick(bar.button(FormatBar::SearchAllButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::Button::SearchAll), Qt::LeftButton);
     EXPECT_EQ(search.count(), 0) << "no words, no search";
     bar.findBox()->setText(QStringLiteral("Meeting"));
-    QTest::mouseClick(bar.button(FormatBar::SearchAllButton), Qt::LeftButton);
+    QTest::mouseClick(bar.button(FormatBar::Button::SearchAll), Qt::LeftButton);
     ASSERT_EQ(search.count(), 1);
     EXPECT_EQ(search.at(0).at(0).toString(), QStringLiteral("Meeting"));
 }

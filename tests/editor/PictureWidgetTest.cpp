@@ -161,7 +161,7 @@ TEST_F(PictureTest, HandleDragResizesWithTheProportionsKept) {
     EXPECT_TRUE(picture.contains(inside));
 
     const QImage shown = editor.viewport()->grab().toImage();
-    const QRect handle = PictureResizer::handleRect(picture, 3);
+    const QRect handle = PictureResizer::handleRect(picture, PictureResizer::Corner::BottomRight);
     EXPECT_EQ(shown.pixelColor(handle.topLeft()), QColor(Qt::black));
     EXPECT_EQ(shown.pixelColor(handle.center()), QColor(Qt::white));
 
@@ -182,7 +182,9 @@ TEST_F(PictureTest, HandleDragResizesWithTheProportionsKept) {
     EXPECT_EQ(pictureSizeAt(editor, 1), QSizeF(150, 75));
 
     // Dragging the top-left handle inwards shrinks it, to no less than a few pixels.
-    const QPoint topLeft = PictureResizer::handleRect(resizer.selectedPictureRect(), 0).center();
+    const QPoint topLeft =
+        PictureResizer::handleRect(resizer.selectedPictureRect(), PictureResizer::Corner::TopLeft)
+            .center();
     sendMouse(editor.viewport(), QEvent::MouseButtonPress, topLeft, Qt::LeftButton);
     sendMouse(editor.viewport(), QEvent::MouseMove, topLeft + QPoint(500, 500), Qt::LeftButton);
     sendMouse(editor.viewport(), QEvent::MouseButtonRelease, topLeft, Qt::NoButton);

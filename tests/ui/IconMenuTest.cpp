@@ -32,10 +32,10 @@ QIcon squareIcon() {
 // The editor's context menu: three items, a separator and two more.
 struct Menu {
     IconMenu menu;
-    QAction* cut = menu.appendItem(9001, QStringLiteral("Cut"));
-    QAction* paste = menu.appendItem(9003, QStringLiteral("Paste"));
+    QAction* cut = menu.addAction(QStringLiteral("Cut"));
+    QAction* paste = menu.addAction(QStringLiteral("Paste"));
     QAction* separator = menu.addSeparator();
-    QAction* picture = menu.appendItem(9005, QStringLiteral("Insert a Picture"));
+    QAction* picture = menu.addAction(QStringLiteral("Insert a Picture"));
 
     QImage image() {
         menu.resize(menu.sizeHint());
@@ -52,7 +52,7 @@ TEST(IconMenu, ItemsTakeTheLongestTextPlusTheIndent) {
     for (const bool withIcon : {false, true}) {
         Menu menu;
         if (withIcon)
-            menu.menu.setItemIcon(9003, squareIcon());
+            menu.paste->setIcon(squareIcon());
         menu.menu.setItemHeight(21);
         const int indent = withIcon ? 26 : 22;
         const QRect item = menu.menu.actionGeometry(menu.cut);
@@ -71,9 +71,8 @@ TEST(IconMenu, ItemsTakeTheLongestTextPlusTheIndent) {
 TEST(IconMenu, WidthIsMeasuredOnce) {
     Menu menu;
     const int width = menu.menu.actionGeometry(menu.cut).width();
-    QAction* longer =
-        menu.menu.appendItem(9006, QStringLiteral("A much longer item than all others"));
-    menu.menu.setItemIcon(9006, squareIcon());
+    QAction* longer = menu.menu.addAction(QStringLiteral("A much longer item than all others"));
+    longer->setIcon(squareIcon());
     EXPECT_EQ(menu.menu.actionGeometry(longer).width(), width);
     EXPECT_EQ(menu.menu.actionGeometry(menu.cut).width(), width);
 }
@@ -95,7 +94,7 @@ TEST(IconMenu, SelectedItemHasAFramedLightBlueBox) {
 // ticked in the text colour by seven strokes of three pixels.
 TEST(IconMenu, CheckedItemShowsTheDrawnCheckBoxOverItsIcon) {
     Menu menu;
-    menu.menu.setItemIcon(9005, squareIcon());
+    menu.picture->setIcon(squareIcon());
     menu.picture->setCheckable(true);
     menu.picture->setChecked(true);
     const QImage image = menu.image();

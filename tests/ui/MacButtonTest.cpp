@@ -69,36 +69,39 @@ TEST_P(MacButtonModes, ClicksMoveTheStateAndNotify) {
 INSTANTIATE_TEST_SUITE_P(
     MacButton, MacButtonModes,
     testing::Values(
-        ModeCase{"Push", MacButton::Push, {MacButton::Normal, MacButton::Normal}, {1, 2}},
+        ModeCase{"Push",
+                 MacButton::Mode::Push,
+                 {MacButton::State::Normal, MacButton::State::Normal},
+                 {1, 2}},
         ModeCase{"Toggle",
-                 MacButton::Toggle,
-                 {MacButton::Down, MacButton::Normal, MacButton::Down},
+                 MacButton::Mode::Toggle,
+                 {MacButton::State::Down, MacButton::State::Normal, MacButton::State::Down},
                  {1, 2, 3}},
         ModeCase{"Latch",
-                 MacButton::Latch,
-                 {MacButton::Down, MacButton::Down, MacButton::Down},
+                 MacButton::Mode::Latch,
+                 {MacButton::State::Down, MacButton::State::Down, MacButton::State::Down},
                  {1, 1, 1}}),
     CaseName());
 
 TEST_F(MacButtonInput, LatchedButtonComesUpOnlyThroughSetState) {
-    button.setMode(MacButton::Latch);
+    button.setMode(MacButton::Mode::Latch);
     click();
     click();
     ASSERT_EQ(clicks.count(), 1);
-    button.setState(MacButton::Normal, true);
-    EXPECT_EQ(button.state(), MacButton::Normal);
+    button.setState(MacButton::State::Normal, true);
+    EXPECT_EQ(button.state(), MacButton::State::Normal);
     click();
-    EXPECT_EQ(button.state(), MacButton::Down);
+    EXPECT_EQ(button.state(), MacButton::State::Down);
     EXPECT_EQ(clicks.count(), 2);
 }
 
 TEST_F(MacButtonInput, DoubleClickCountsAsASecondPress) {
-    button.setMode(MacButton::Toggle);
+    button.setMode(MacButton::Mode::Toggle);
     click();
     QTest::mouseDClick(&button, Qt::LeftButton);
     QTest::mouseRelease(&button, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 2);
-    EXPECT_EQ(button.state(), MacButton::Normal);
+    EXPECT_EQ(button.state(), MacButton::State::Normal);
 }
 
 TEST_F(MacButtonInput, ReleaseAwayFromTheButtonClicksNothing) {
@@ -109,14 +112,14 @@ TEST_F(MacButtonInput, ReleaseAwayFromTheButtonClicksNothing) {
 }
 
 TEST_F(MacButtonInput, PressDraggedOffADownToggleLeavesItDown) {
-    button.setMode(MacButton::Toggle);
+    button.setMode(MacButton::Mode::Toggle);
     click();
-    ASSERT_EQ(button.state(), MacButton::Down);
+    ASSERT_EQ(button.state(), MacButton::State::Down);
     QTest::mousePress(&button, Qt::LeftButton);
     moveTo(QPoint(100, 10), Qt::LeftButton);
     moveTo(QPoint(10, 10), Qt::LeftButton); // back over it: the press stays cancelled
     QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(button.state(), MacButton::Down);
+    EXPECT_EQ(button.state(), MacButton::State::Down);
     EXPECT_EQ(clicks.count(), 1);
 }
 
@@ -130,30 +133,30 @@ TEST_F(MacButtonInput, LeavingWhilePressedBringsTheRaisedFaceBack) {
 
 TEST_F(MacButtonInput, PointerOverTheButtonMakesItHot) {
     moveTo(QPoint(10, 10));
-    EXPECT_EQ(button.state(), MacButton::Hot);
+    EXPECT_EQ(button.state(), MacButton::State::Hot);
     leave();
-    EXPECT_EQ(button.state(), MacButton::Normal);
+    EXPECT_EQ(button.state(), MacButton::State::Normal);
 
-    button.setMode(MacButton::Toggle);
+    button.setMode(MacButton::Mode::Toggle);
     click();
     moveTo(QPoint(10, 10));
     leave();
-    EXPECT_EQ(button.state(), MacButton::Down) << "a latched button stays down";
+    EXPECT_EQ(button.state(), MacButton::State::Down) << "a latched button stays down";
 }
 
 TEST_F(MacButtonInput, SetStateLatchesOnlyInToggleAndLatchModes) {
-    button.setMode(MacButton::Toggle);
-    button.setState(MacButton::Down, true);
+    button.setMode(MacButton::Mode::Toggle);
+    button.setState(MacButton::State::Down, true);
     moveTo(QPoint(10, 10));
     leave();
-    EXPECT_EQ(button.state(), MacButton::Down);
+    EXPECT_EQ(button.state(), MacButton::State::Down);
 
-    button.setMode(MacButton::Push);
-    button.setState(MacButton::Normal, true);
-    button.setState(MacButton::Down, true);
+    button.setMode(MacButton::Mode::Push);
+    button.setState(MacButton::State::Normal, true);
+    button.setState(MacButton::State::Down, true);
     moveTo(QPoint(10, 10));
     leave();
-    EXPECT_EQ(button.state(), MacButton::Normal);
+    EXPECT_EQ(button.state(), MacButton::State::Normal);
 }
 
 // Pixels of a 40x22 button without text, where each colour is part of the look.
@@ -182,11 +185,11 @@ TEST_P(MacButtonFaces, PaintsTheStrokesOfItsState) {
     MacButton button;
     button.resize(40, 22);
     Theme::set(button, c.themeId);
-    button.setMode(MacButton::Toggle);
+    button.setMode(MacButton::Mode::Toggle);
     if (c.down)
-        button.setState(MacButton::Down, true);
+        button.setState(MacButton::State::Down, true);
     else if (c.hot)
-        button.setState(MacButton::Hot, true);
+        button.setState(MacButton::State::Hot, true);
     const QImage image = render(button);
     const ThemeColors colors = ThemePalette::colors(c.themeId);
     for (const FacePixel& p : c.pixels) {

@@ -70,7 +70,7 @@ private:
 } // namespace
 
 TEST(MessageBox, ShortTextGetsANarrowBoxWithTheTextCentred) {
-    ShownBox shown(QStringLiteral("Not found!"), MessageBox::Message);
+    ShownBox shown(QStringLiteral("Not found!"), MessageBox::Kind::Message);
     const QRect text = shown.label()->geometry();
     EXPECT_LT(text.width(), 160);
     EXPECT_EQ(shown.box.width(), 220);
@@ -82,7 +82,7 @@ TEST(MessageBox, ShortTextGetsANarrowBoxWithTheTextCentred) {
 
 TEST(MessageBox, TextOf160PixelsOrMoreMakesTheBox60Wider) {
     ShownBox shown(QStringLiteral("Do you want to exit Orendel? The Alarm will be stoped."),
-                   MessageBox::YesNo);
+                   MessageBox::Kind::YesNo);
     const QRect text = shown.label()->geometry();
     EXPECT_GE(text.width(), 160);
     EXPECT_LT(text.width(), MessageBox::MaxTextWidth);
@@ -92,7 +92,7 @@ TEST(MessageBox, TextOf160PixelsOrMoreMakesTheBox60Wider) {
 }
 
 TEST(MessageBox, LongTextWrapsAt440Pixels) {
-    ShownBox shown(LongText, MessageBox::Message);
+    ShownBox shown(LongText, MessageBox::Kind::Message);
     const QRect text = shown.label()->geometry();
     EXPECT_EQ(shown.box.width(), 500);
     EXPECT_EQ(text, QRect(30, 55, 440, text.height()));
@@ -102,7 +102,7 @@ TEST(MessageBox, LongTextWrapsAt440Pixels) {
 }
 
 TEST(MessageBox, MessageHasOneCentredOkButton) {
-    ShownBox shown(QStringLiteral("Saved."), MessageBox::Message);
+    ShownBox shown(QStringLiteral("Saved."), MessageBox::Kind::Message);
     const int h = shown.label()->height();
     EXPECT_EQ(shown.box.windowTitle(), QStringLiteral("Message"));
     ASSERT_NE(shown.button(QStringLiteral("&OK")), nullptr);
@@ -112,7 +112,7 @@ TEST(MessageBox, MessageHasOneCentredOkButton) {
 }
 
 TEST(MessageBox, QuestionHasYesAndNo105Apart) {
-    ShownBox shown(LongText, MessageBox::YesNo);
+    ShownBox shown(LongText, MessageBox::Kind::YesNo);
     const int h = shown.label()->height();
     const int e = (500 - 170) / 2;
     EXPECT_EQ(shown.box.windowTitle(), QStringLiteral("Please select"));
@@ -125,7 +125,7 @@ TEST(MessageBox, QuestionHasYesAndNo105Apart) {
 TEST(MessageBox, ButtonsShowTheThemeOfTheBox) {
     MessageBox box;
     Theme::set(box, ThemePalette::Green);
-    box.setMessage(QStringLiteral("Search again from begin?"), MessageBox::YesNo);
+    box.setMessage(QStringLiteral("Search again from begin?"), MessageBox::Kind::YesNo);
     box.show();
     const QColor greenFace = ThemePalette::colors(ThemePalette::Green).face;
     for (MacButton* button : box.findChildren<MacButton*>()) {
@@ -150,7 +150,7 @@ class MessageBoxAnswers : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(MessageBoxAnswers, EndTheBoxWithTheirAnswer) {
     const AnswerCase& c = GetParam();
-    ShownBox shown(QStringLiteral("Search again from begin?"), MessageBox::YesNo);
+    ShownBox shown(QStringLiteral("Search again from begin?"), MessageBox::Kind::YesNo);
     EXPECT_EQ(shown.box.answerIndex(), -1);
     if (c.button)
         QTest::mouseClick(shown.button(QString::fromLatin1(c.button)), Qt::LeftButton);

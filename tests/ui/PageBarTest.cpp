@@ -42,7 +42,7 @@ TEST(PageBar, BuildPlacesFlatLatchButtonsInTheGrid) {
     for (const int id : Ids) {
         const MacButton* button = bar.group.findButton(id);
         EXPECT_TRUE(button->isFlat());
-        EXPECT_EQ(button->mode(), MacButton::Latch);
+        EXPECT_EQ(button->mode(), MacButton::Mode::Latch);
         EXPECT_EQ(button->cornerSize(), QSize(6, 6));
         EXPECT_TRUE(button->isVisible());
     }
@@ -101,26 +101,26 @@ TEST(PageBar, CellsWithoutAButtonShowTheFaceOfTheTheme) {
 TEST(PageBar, ExactlyOneButtonIsDown) {
     PageBarFixture bar;
     EXPECT_EQ(bar.group.selected(), 180);
-    EXPECT_EQ(bar.state(181), MacButton::Normal);
+    EXPECT_EQ(bar.state(181), MacButton::State::Normal);
 
     bar.click(181);
-    EXPECT_EQ(bar.state(181), MacButton::Down);
-    EXPECT_EQ(bar.state(180), MacButton::Normal);
+    EXPECT_EQ(bar.state(181), MacButton::State::Down);
+    EXPECT_EQ(bar.state(180), MacButton::State::Normal);
     EXPECT_EQ(bar.group.selected(), 181);
     ASSERT_EQ(bar.clicks.count(), 1);
     EXPECT_EQ(bar.clicks.at(0).at(0).toInt(), 181);
 
     bar.group.select(180);
     EXPECT_EQ(bar.group.selected(), 180);
-    EXPECT_EQ(bar.state(181), MacButton::Normal);
+    EXPECT_EQ(bar.state(181), MacButton::State::Normal);
     EXPECT_EQ(bar.clicks.count(), 1) << "selecting in code reports nothing";
 }
 
 TEST(PageBar, ClickOnTheButtonThatIsDownChangesNothing) {
     PageBarFixture bar;
     bar.click(180);
-    EXPECT_EQ(bar.state(180), MacButton::Down);
-    EXPECT_EQ(bar.state(181), MacButton::Normal);
+    EXPECT_EQ(bar.state(180), MacButton::State::Down);
+    EXPECT_EQ(bar.state(181), MacButton::State::Normal);
     EXPECT_EQ(bar.clicks.count(), 0);
 }
 

@@ -98,16 +98,14 @@ QImage menu(int themeId) {
     popup->setFont(kitFont());
     popup->setBackgroundColor(ThemePalette::colors(themeId).face);
     popup->setItemHeight(21);
-    popup->appendItem(1, QStringLiteral("Show main window"));
-    popup->setItemIcon(1, resourceIcon(Icon::App));
-    popup->appendItem(2, QStringLiteral("Hide main window"))->setEnabled(false);
-    popup->setItemIcon(2, resourceIcon(Icon::HideToTray));
+    popup->addAction(resourceIcon(Icon::App), QStringLiteral("Show main window"));
+    popup->addAction(resourceIcon(Icon::HideToTray), QStringLiteral("Hide main window"))
+        ->setEnabled(false);
     popup->addSeparator();
-    QAction* bullets = popup->appendItem(3, QStringLiteral("Bullet Style"));
+    QAction* bullets = popup->addAction(QStringLiteral("Bullet Style"));
     bullets->setCheckable(true);
     bullets->setChecked(true);
-    popup->appendItem(4, QStringLiteral("Exit"));
-    popup->setItemIcon(4, resourceIcon(Icon::Close));
+    popup->addAction(resourceIcon(Icon::Close), QStringLiteral("Exit"));
     popup->setActiveAction(popup->actions().first());
     popup->popup(QPoint(0, 0));
     QApplication::processEvents();
@@ -185,13 +183,14 @@ std::vector<Gallery::Entry> Gallery::entries() {
         {"button", "normal", [=](int t) { return button(t, "&OK", 65, none); }},
         {"button", "hot",
          [](int t) {
-             return button(t, "&OK", 65, [](MacButton& b) { b.setState(MacButton::Hot, true); });
+             return button(t, "&OK", 65,
+                           [](MacButton& b) { b.setState(MacButton::State::Hot, true); });
          }},
         {"button", "down",
          [](int t) {
              return button(t, "&OK", 65, [](MacButton& b) {
-                 b.setMode(MacButton::Toggle);
-                 b.setState(MacButton::Down, true);
+                 b.setMode(MacButton::Mode::Toggle);
+                 b.setState(MacButton::State::Down, true);
              });
          }},
         {"button", "disabled",
@@ -224,10 +223,11 @@ std::vector<Gallery::Entry> Gallery::entries() {
          [](int t) { return checkControl<MacRadioButton>(t, "Green Theme", true, false, false); }},
         {"skindialog", "active", [](int t) { return skinDialog(t); }},
         {"messagebox", "short",
-         [](int t) { return messageBox(t, "Not found!", MessageBox::Message); }},
+         [](int t) { return messageBox(t, "Not found!", MessageBox::Kind::Message); }},
         {"messagebox", "yesno",
-         [](int t) { return messageBox(t, "Search again from begin?", MessageBox::YesNo); }},
-        {"messagebox", "long", [](int t) { return messageBox(t, LongText, MessageBox::Message); }},
+         [](int t) { return messageBox(t, "Search again from begin?", MessageBox::Kind::YesNo); }},
+        {"messagebox", "long",
+         [](int t) { return messageBox(t, LongText, MessageBox::Kind::Message); }},
         {"clock", "square", [](int t) { return clock(t, QSize(100, 100), true); }},
         {"clock", "small", [](int t) { return clock(t, QSize(40, 40), false); }},
         {"clock", "ellipse", [](int t) { return clock(t, QSize(140, 80), false); }},

@@ -243,36 +243,16 @@ void DiaryEditor::buildMenu() {
     m_menu->setBackgroundColor(Theme::colorsOf(this).face);
     m_menu->setFont(font());
     m_menu->setItemHeight(MenuItemHeight);
-    m_cutItem = m_menu->appendItem(CutItem, QStringLiteral("Cut"));
-    m_copyItem = m_menu->appendItem(CopyItem, QStringLiteral("Copy"));
-    m_pasteItem = m_menu->appendItem(PasteItem, QStringLiteral("Paste"));
+    m_cutItem = m_menu->addAction(QStringLiteral("Cut"), this, &QTextEdit::cut);
+    m_copyItem = m_menu->addAction(QStringLiteral("Copy"), this, &QTextEdit::copy);
+    m_pasteItem = m_menu->addAction(QStringLiteral("Paste"), this, &QTextEdit::paste);
     m_menu->addSeparator();
-    m_insertItem = m_menu->appendItem(InsertPictureItem, QStringLiteral("Insert a Picture"));
-    m_bulletItem = m_menu->appendItem(BulletStyleItem, QStringLiteral("Bullet Style"));
+    m_insertItem =
+        m_menu->addAction(QStringLiteral("Insert a Picture"), this, &DiaryEditor::insertPicture);
+    m_bulletItem = m_menu->addAction(QStringLiteral("Bullet Style"));
     m_bulletItem->setCheckable(true);
-    connect(m_menu, &QMenu::triggered, this, &DiaryEditor::runMenuCommand);
-}
-
-void DiaryEditor::runMenuCommand(const QAction* action) {
-    switch (action->data().toInt()) {
-    case CutItem:
-        cut();
-        break;
-    case CopyItem:
-        copy();
-        break;
-    case PasteItem:
-        paste();
-        break;
-    case InsertPictureItem:
-        insertPicture();
-        break;
-    case BulletStyleItem:
-        setBullets(action->isChecked()); // the click has just flipped the check mark
-        break;
-    default:
-        break;
-    }
+    // The click has just flipped the check mark.
+    connect(m_bulletItem, &QAction::triggered, this, &DiaryEditor::setBullets);
 }
 
 void DiaryEditor::updateMenuStates() {

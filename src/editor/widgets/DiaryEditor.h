@@ -23,14 +23,6 @@ class IconMenu;
 class DiaryEditor : public QTextEdit {
     Q_OBJECT
 public:
-    // Command ids of the context menu's items.
-    enum MenuCommand {
-        CutItem = 9001,
-        CopyItem = 9002,
-        PasteItem = 9003,
-        InsertPictureItem = 9005,
-        BulletStyleItem = 9006,
-    };
     // Asks the user for a picture file; an empty path means cancelled.
     using FileChooser = std::function<QString(QWidget* parent, const QString& filters)>;
 
@@ -122,7 +114,6 @@ private:
     Effects selectionEffects(const QTextCharFormat& first) const;
     void removeBullets(const QTextCursor& selection);
     void buildMenu();
-    void runMenuCommand(const QAction* action);
     void updateMenuStates();
     void afterUserInput();
     void noteCaretPosition();

@@ -27,7 +27,7 @@ constexpr int FindBoxWidth = 135;
 constexpr int FindBoxGap = 10;
 
 struct ButtonEntry {
-    FormatBar::ButtonId id;
+    FormatBar::Button id;
     Icon icon;
     const char* toolTip;
     MacButton::Mode mode;
@@ -35,22 +35,23 @@ struct ButtonEntry {
 };
 
 constexpr std::array<ButtonEntry, 9> FormatButtons{{
-    {FormatBar::BoldButton, Icon::Bold, "Bold", MacButton::Toggle, 0},
-    {FormatBar::ItalicButton, Icon::Italic, "Italic", MacButton::Toggle, 0},
-    {FormatBar::UnderlineButton, Icon::Underline, "Underline", MacButton::Toggle, 0},
-    {FormatBar::AlignLeftButton, Icon::AlignLeft, "Align Left", MacButton::Latch, 5},
-    {FormatBar::AlignCenterButton, Icon::AlignCenter, "Align Center", MacButton::Latch, 0},
-    {FormatBar::AlignRightButton, Icon::AlignRight, "Align Right", MacButton::Latch, 0},
-    {FormatBar::InsertPictureButton, Icon::Picture, "Insert a Picture", MacButton::Push, 5},
-    {FormatBar::FontColorButton, Icon::FontColor, "Font Color", MacButton::Push, 0},
-    {FormatBar::BackgroundColorButton, Icon::BackgroundColor, "Background Color", MacButton::Push,
-     0},
+    {FormatBar::Button::Bold, Icon::Bold, "Bold", MacButton::Mode::Toggle, 0},
+    {FormatBar::Button::Italic, Icon::Italic, "Italic", MacButton::Mode::Toggle, 0},
+    {FormatBar::Button::Underline, Icon::Underline, "Underline", MacButton::Mode::Toggle, 0},
+    {FormatBar::Button::AlignLeft, Icon::AlignLeft, "Align Left", MacButton::Mode::Latch, 5},
+    {FormatBar::Button::AlignCenter, Icon::AlignCenter, "Align Center", MacButton::Mode::Latch, 0},
+    {FormatBar::Button::AlignRight, Icon::AlignRight, "Align Right", MacButton::Mode::Latch, 0},
+    {FormatBar::Button::InsertPicture, Icon::Picture, "Insert a Picture", MacButton::Mode::Push, 5},
+    {FormatBar::Button::FontColor, Icon::FontColor, "Font Color", MacButton::Mode::Push, 0},
+    {FormatBar::Button::BackgroundColor, Icon::BackgroundColor, "Background Color",
+     MacButton::Mode::Push, 0},
 }};
 
 constexpr std::array<ButtonEntry, 2> FindButtons{{
-    {FormatBar::FindButton, Icon::FindInPage, "Find words in text (CTRL+F3)", MacButton::Push, 0},
-    {FormatBar::SearchAllButton, Icon::SearchAll, "Search words in all diaries", MacButton::Push,
-     0},
+    {FormatBar::Button::Find, Icon::FindInPage, "Find words in text (CTRL+F3)",
+     MacButton::Mode::Push, 0},
+    {FormatBar::Button::SearchAll, Icon::SearchAll, "Search words in all diaries",
+     MacButton::Mode::Push, 0},
 }};
 
 constexpr std::array<int, 14> ListSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
@@ -81,23 +82,23 @@ void selectFirstBeginningWith(QComboBox& list, const QString& text) {
         list.setCurrentIndex(index);
 }
 
-bool effectOf(const QTextCharFormat& format, FormatBar::ButtonId id) {
+bool effectOf(const QTextCharFormat& format, FormatBar::Button id) {
     switch (id) {
-    case FormatBar::BoldButton:
+    case FormatBar::Button::Bold:
         return format.fontWeight() >= QFont::Bold;
-    case FormatBar::ItalicButton:
+    case FormatBar::Button::Italic:
         return format.fontItalic();
     default:
         return format.fontUnderline();
     }
 }
 
-void setEffect(QTextCharFormat& format, FormatBar::ButtonId id, bool on) {
+void setEffect(QTextCharFormat& format, FormatBar::Button id, bool on) {
     switch (id) {
-    case FormatBar::BoldButton:
+    case FormatBar::Button::Bold:
         format.setFontWeight(on ? QFont::Bold : QFont::Normal);
         break;
-    case FormatBar::ItalicButton:
+    case FormatBar::Button::Italic:
         format.setFontItalic(on);
         break;
     default:
@@ -106,18 +107,18 @@ void setEffect(QTextCharFormat& format, FormatBar::ButtonId id, bool on) {
     }
 }
 
-FormatBar::ButtonId alignmentButton(Qt::Alignment alignment) {
+FormatBar::Button alignmentButton(Qt::Alignment alignment) {
     if (alignment & Qt::AlignRight)
-        return FormatBar::AlignRightButton;
+        return FormatBar::Button::AlignRight;
     if (alignment & Qt::AlignHCenter)
-        return FormatBar::AlignCenterButton;
-    return FormatBar::AlignLeftButton;
+        return FormatBar::Button::AlignCenter;
+    return FormatBar::Button::AlignLeft;
 }
 
-Qt::Alignment alignmentOf(FormatBar::ButtonId id) {
-    if (id == FormatBar::AlignRightButton)
+Qt::Alignment alignmentOf(FormatBar::Button id) {
+    if (id == FormatBar::Button::AlignRight)
         return Qt::AlignRight;
-    if (id == FormatBar::AlignCenterButton)
+    if (id == FormatBar::Button::AlignCenter)
         return Qt::AlignHCenter;
     return Qt::AlignLeft;
 }
@@ -187,17 +188,17 @@ void FormatBar::addShortcuts() {
 void FormatBar::connectCommands() {
     connect(m_face, &QComboBox::activated, this, &FormatBar::applyFace);
     connect(m_size, &QComboBox::activated, this, &FormatBar::applySize);
-    for (const ButtonId id : {BoldButton, ItalicButton, UnderlineButton})
+    for (const Button id : {Button::Bold, Button::Italic, Button::Underline})
         connect(button(id), &MacButton::clicked, this, [this, id] { applyEffect(id); });
-    for (const ButtonId id : {AlignLeftButton, AlignCenterButton, AlignRightButton})
+    for (const Button id : {Button::AlignLeft, Button::AlignCenter, Button::AlignRight})
         connect(button(id), &MacButton::clicked, this, [this, id] { applyAlignment(id); });
-    connect(button(InsertPictureButton), &MacButton::clicked, &m_editor,
+    connect(button(Button::InsertPicture), &MacButton::clicked, &m_editor,
             &DiaryEditor::insertPicture);
-    connect(button(FontColorButton), &MacButton::clicked, this, &FormatBar::chooseFontColor);
-    connect(button(BackgroundColorButton), &MacButton::clicked, this,
+    connect(button(Button::FontColor), &MacButton::clicked, this, &FormatBar::chooseFontColor);
+    connect(button(Button::BackgroundColor), &MacButton::clicked, this,
             &FormatBar::chooseBackgroundColor);
-    connect(button(FindButton), &MacButton::clicked, this, &FormatBar::findNextInPage);
-    connect(button(SearchAllButton), &MacButton::clicked, this, &FormatBar::searchAll);
+    connect(button(Button::Find), &MacButton::clicked, this, &FormatBar::findNextInPage);
+    connect(button(Button::SearchAll), &MacButton::clicked, this, &FormatBar::searchAll);
     connect(&m_editor, &DiaryEditor::caretMoved, this, &FormatBar::syncWithSelection);
 }
 
@@ -206,8 +207,9 @@ void FormatBar::syncWithSelection() {
     const int twips = FormatRules::twipsOfPoints(format.fontPointSize());
     selectFirstBeginningWith(*m_size, FormatRules::listTextForTwips(twips));
     selectFirstBeginningWith(*m_face, format.fontFamilies().toStringList().value(0));
-    for (const ButtonId id : {BoldButton, ItalicButton, UnderlineButton})
-        button(id)->setState(effectOf(format, id) ? MacButton::Down : MacButton::Normal, true);
+    for (const Button id : {Button::Bold, Button::Italic, Button::Underline})
+        button(id)->setState(
+            effectOf(format, id) ? MacButton::State::Down : MacButton::State::Normal, true);
     latchAlignment(alignmentButton(m_editor.alignment()));
 }
 
@@ -241,8 +243,8 @@ void FormatBar::applySize(int index) {
     m_editor.setFocus();
 }
 
-void FormatBar::applyEffect(ButtonId id) {
-    const bool down = button(id)->state() == MacButton::Down;
+void FormatBar::applyEffect(Button id) {
+    const bool down = button(id)->state() == MacButton::State::Down;
     QTextCharFormat change;
     setEffect(change, id,
               FormatRules::effectAfterClick(down, effectOf(m_editor.selectionFormat(), id)));
@@ -250,15 +252,15 @@ void FormatBar::applyEffect(ButtonId id) {
     m_editor.setFocus();
 }
 
-void FormatBar::applyAlignment(ButtonId id) {
+void FormatBar::applyAlignment(Button id) {
     latchAlignment(id);
     m_editor.setParagraphAlignment(alignmentOf(id));
     m_editor.setFocus();
 }
 
-void FormatBar::latchAlignment(ButtonId down) {
-    for (const ButtonId id : {AlignLeftButton, AlignCenterButton, AlignRightButton})
-        button(id)->setState(id == down ? MacButton::Down : MacButton::Normal, true);
+void FormatBar::latchAlignment(Button down) {
+    for (const Button id : {Button::AlignLeft, Button::AlignCenter, Button::AlignRight})
+        button(id)->setState(id == down ? MacButton::State::Down : MacButton::State::Normal, true);
 }
 
 // Text in the automatic colour starts the dialog at the editor's text colour.

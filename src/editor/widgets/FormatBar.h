@@ -24,18 +24,18 @@ class MacButton;
 class FormatBar : public QWidget {
     Q_OBJECT
 public:
-    enum ButtonId {
-        InsertPictureButton = 106,
-        BoldButton = 107,
-        ItalicButton = 108,
-        UnderlineButton = 109,
-        FontColorButton = 110,
-        AlignLeftButton = 112,
-        AlignCenterButton = 113,
-        AlignRightButton = 114,
-        BackgroundColorButton = 120,
-        FindButton = 122,
-        SearchAllButton = 123,
+    enum class Button {
+        InsertPicture,
+        Bold,
+        Italic,
+        Underline,
+        FontColor,
+        AlignLeft,
+        AlignCenter,
+        AlignRight,
+        BackgroundColor,
+        Find,
+        SearchAll,
     };
     static constexpr int Height = 22;
 
@@ -52,7 +52,7 @@ public:
     void findNextInPage();
     void setColorChooser(ColorChooser chooser) { m_chooseColor = std::move(chooser); }
 
-    MacButton* button(ButtonId id) const { return m_buttons.at(id); }
+    MacButton* button(Button id) const { return m_buttons.at(id); }
     QComboBox* faceList() const { return m_face; }
     QComboBox* sizeList() const { return m_size; }
     QLineEdit* findBox() const { return m_findBox; }
@@ -67,24 +67,24 @@ protected:
 private:
     void buildLists(int& x);
     void buildButtons(int& x);
-    MacButton* addButton(ButtonId id, int& x);
+    MacButton* addButton(Button id, int& x);
     void addShortcuts();
     void connectCommands();
 
     void applyFace(int index);
     void applySize(int index);
-    void applyEffect(ButtonId id);
-    void applyAlignment(ButtonId id);
+    void applyEffect(Button id);
+    void applyAlignment(Button id);
     void chooseFontColor();
     void chooseBackgroundColor();
     void searchAll();
-    void latchAlignment(ButtonId down);
+    void latchAlignment(Button down);
 
     DiaryEditor& m_editor;
     QComboBox* m_face = nullptr;
     QComboBox* m_size = nullptr;
     QLineEdit* m_findBox = nullptr;
-    std::map<ButtonId, MacButton*> m_buttons;
+    std::map<Button, MacButton*> m_buttons;
     ColorChooser m_chooseColor;
 };
 

@@ -18,15 +18,16 @@ namespace orendel {
 
 namespace {
 
-enum Corner { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
-constexpr int CornerCount = 4;
+using Corner = PictureResizer::Corner;
+constexpr Corner Corners[] = {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft,
+                              Corner::BottomRight};
 
-bool isRight(int corner) {
-    return corner == TopRight || corner == BottomRight;
+bool isRight(Corner corner) {
+    return corner == Corner::TopRight || corner == Corner::BottomRight;
 }
 
-bool isBottom(int corner) {
-    return corner == BottomLeft || corner == BottomRight;
+bool isBottom(Corner corner) {
+    return corner == Corner::BottomLeft || corner == Corner::BottomRight;
 }
 
 const QColor HandleFrame(0, 0, 0);
@@ -42,7 +43,7 @@ QRect PictureResizer::selectedPictureRect() const {
     return pictureRect(start);
 }
 
-QRect PictureResizer::handleRect(const QRect& picture, int corner) {
+QRect PictureResizer::handleRect(const QRect& picture, Corner corner) {
     const int x = isRight(corner) ? picture.right() + 1 - HandleSize : picture.left();
     const int y = isBottom(corner) ? picture.bottom() + 1 - HandleSize : picture.top();
     return {x, y, HandleSize, HandleSize};
@@ -54,7 +55,7 @@ void PictureResizer::paint(QPainter& painter) const {
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int corner = 0; corner < CornerCount; ++corner) {
+    for (const Corner corner : Corners) {
         const QRect handle = handleRect(picture, corner);
         painter.fillRect(handle, HandleFrame);
         painter.fillRect(handle.adjusted(1, 1, -1, -1), HandleFill);
@@ -131,11 +132,11 @@ std::optional<int> PictureResizer::pictureAt(QPoint point) const {
     return std::nullopt;
 }
 
-std::optional<int> PictureResizer::handleAt(QPoint point) const {
+std::optional<PictureResizer::Corner> PictureResizer::handleAt(QPoint point) const {
     const QRect picture = selectedPictureRect();
     if (picture.isEmpty())
         return std::nullopt;
-    for (int corner = 0; corner < CornerCount; ++corner) {
+    for (const Corner corner : Corners) {
         if (handleRect(picture, corner).contains(point))
             return corner;
     }
@@ -186,7 +187,7 @@ void PictureResizer::updateHoverCursor(QPoint point) {
     const auto corner = handleAt(point);
     QWidget& viewport = *m_editor.viewport();
     if (corner) {
-        const bool falling = *corner == TopLeft || *corner == BottomRight;
+        const bool falling = *corner == Corner::TopLeft || *corner == Corner::BottomRight;
         viewport.setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
         m_hoverCursor = true;
     } else if (m_hoverCursor) {

@@ -23,14 +23,15 @@ public:
     static constexpr int HandleSize = 7;
     static constexpr int MinimumSide = 4;
 
+    enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+
     explicit PictureResizer(QTextEdit& editor) : m_editor(editor) {}
 
     // The selected picture in viewport pixels, or an empty rectangle when the
     // selection is not exactly one picture.
     QRect selectedPictureRect() const;
-    // The handle rectangles of a picture shown at `picture`: top left, top
-    // right, bottom left, bottom right.
-    static QRect handleRect(const QRect& picture, int corner);
+    // The handle rectangle at `corner` of a picture shown at `picture`.
+    static QRect handleRect(const QRect& picture, Corner corner);
 
     void paint(QPainter& painter) const;
     // Each returns true when it used the event, which the editor then drops.
@@ -41,7 +42,7 @@ public:
 private:
     struct Drag {
         int position = 0;
-        int corner = 0;
+        Corner corner = Corner::TopLeft;
         QPoint start;
         QSizeF startSize;
         bool changed = false;
@@ -49,7 +50,7 @@ private:
 
     QRect pictureRect(int position) const;
     std::optional<int> pictureAt(QPoint point) const;
-    std::optional<int> handleAt(QPoint point) const;
+    std::optional<Corner> handleAt(QPoint point) const;
     void selectPicture(int position);
     void resizeTo(QPoint point);
     void updateHoverCursor(QPoint point);
