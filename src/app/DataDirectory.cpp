@@ -2,11 +2,8 @@
 #include "DataDirectory.h"
 
 #include "core/FileUtils.h"
-#include "core/SafeFile.h"
 #include "platform/SingleInstance.h"
-#include "records/ConfigFile.h"
-#include "records/DayKey.h"
-#include "security/PasswordFile.h"
+#include "records/DayStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,19 +30,6 @@ QString optionValue(const QStringList& arguments) {
             return argument.mid(DataDirOption.size() + 1);
     }
     return {};
-}
-
-bool isDayFileName(QStringView name) {
-    constexpr qsizetype KeyLength = 8;
-    const QStringView extension = name.sliced(qMin(KeyLength, name.size()));
-    return (extension == DiaryExtension || extension == SoundExtension ||
-            extension == AlarmExtension) &&
-           parseDayKey(name.first(KeyLength)).has_value();
-}
-
-// The files Orendel itself keeps in a data directory.
-bool isOwnFileName(const QString& name) {
-    return name == PasswordFile::FileName || name == ConfigFile::FileName || isDayFileName(name);
 }
 
 } // namespace
@@ -120,11 +104,7 @@ QString DataDirectory::inUseMessage() const {
 void DataDirectory::removeStaleTemporaries() const {
     if (!isLocked())
         return;
-    const QFileInfoList entries = QDir(m_path).entryInfoList(QDir::Files | QDir::NoSymLinks);
-    for (const QFileInfo& entry : entries) {
-        if (isOwnFileName(SafeFile::targetOfTemporary(entry.fileName())))
-            QFile::remove(entry.filePath());
-    }
+    DayStore::removeStaleTemporaries(m_path);
 }
 
 } // namespace orendel

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DayStore.h"
 
+#include "ConfigFile.h"
 #include "DayFile.h"
 #include "DayKey.h"
 #include "alarms/AlarmFile.h"
 #include "core/FileUtils.h"
 #include "core/SafeFile.h"
+#include "security/PasswordFile.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <utility>
@@ -16,6 +19,19 @@ namespace orendel {
 namespace {
 
 const QString KeptSuffix = QStringLiteral(".damaged");
+
+bool isDayFileName(QStringView name) {
+    constexpr qsizetype KeyLength = 8;
+    const QStringView extension = name.sliced(qMin(KeyLength, name.size()));
+    return (extension == DiaryExtension || extension == SoundExtension ||
+            extension == AlarmExtension) &&
+           parseDayKey(name.first(KeyLength)).has_value();
+}
+
+// The files Orendel itself keeps in a data directory.
+bool isOwnFileName(const QString& name) {
+    return name == PasswordFile::FileName || name == ConfigFile::FileName || isDayFileName(name);
+}
 
 // Why a part that was not read cannot be saved, in words.
 QString refusal(const DayRecord<QByteArray>&) {
@@ -159,6 +175,14 @@ QString DayStore::keptOriginalPath(const QString& path) {
     for (int n = 2; fileExists(kept); ++n)
         kept = path + KeptSuffix + QLatin1Char('-') + QString::number(n);
     return kept;
+}
+
+void DayStore::removeStaleTemporaries(const QString& directory) {
+    const QFileInfoList entries = QDir(directory).entryInfoList(QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        if (isOwnFileName(SafeFile::targetOfTemporary(entry.fileName())))
+            QFile::remove(entry.filePath());
+    }
 }
 
 } // namespace orendel

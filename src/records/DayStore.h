@@ -51,6 +51,12 @@ public:
     // followed by ".damaged", then ".damaged-2", ... when that is taken.
     static QString keptOriginalPath(const QString& path);
 
+    // Removes from `directory` what a save killed before its rename left
+    // behind: temporaries of exactly the safe-save form standing in for a day
+    // file, the password file or the settings file. The caller makes sure no
+    // other copy of Orendel is saving there.
+    static void removeStaleTemporaries(const QString& directory);
+
 private:
     QString pathOf(const Day& day, QStringView extension) const;
     DayRecord<QByteArray> loadPage(const QString& path) const;

@@ -4,9 +4,14 @@
 #include "PasswordText.h"
 #include "core/SafeFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace orendel {
+
+QString PasswordFile::pathIn(const QString& directory) {
+    return QDir(directory).filePath(FileName);
+}
 
 Result<std::optional<QByteArray>> PasswordFile::read(const QString& path) {
     using StoredPassword = Result<std::optional<QByteArray>>;

@@ -22,6 +22,9 @@ public:
     // password file and is refused without being loaded.
     static constexpr qint64 MaxSize = 4096;
 
+    // The password file of the data directory `directory`.
+    static QString pathIn(const QString& directory);
+
     // The stored password. No password (std::nullopt) when the file does not
     // exist, that is, when no password was ever set. A failure when the file
     // exists but cannot be read or does not decrypt; for a damaged file the

@@ -9,7 +9,6 @@
 #include "ui/MessageBox.h"
 #include "ui/SkinLabel.h"
 
-#include <QDir>
 #include <QLineEdit>
 
 namespace orendel {
@@ -32,10 +31,6 @@ LoginDialog::LoginDialog(const QString& dayStore, LinkOpener openLink, const QUr
     : SkinnedDialog(parent), m_dayStore(dayStore), m_openLink(std::move(openLink)),
       m_helpPage(helpPage) {}
 
-QString LoginDialog::passwordPath() const {
-    return QDir(m_dayStore).filePath(PasswordFile::FileName);
-}
-
 void LoginDialog::onInitDialog() {
     resize(280, 145);
     centerWindow();
@@ -43,7 +38,7 @@ void LoginDialog::onInitDialog() {
     SkinnedDialog::onInitDialog();
 
     // The prompt and the hint are chosen once, as the dialog opens.
-    const bool firstRun = !fileExists(passwordPath());
+    const bool firstRun = !fileExists(PasswordFile::pathIn(m_dayStore));
     auto* prompt = new SkinLabel(firstRun ? QStringLiteral("Please initialize a new password:")
                                           : QStringLiteral("Please input your password:"),
                                  clientArea());
@@ -80,7 +75,8 @@ void LoginDialog::accept() {
     m_loginPassword = m_field->text().toUtf8();
     if (!entryHasValidLength())
         return;
-    const Result<std::optional<QByteArray>> stored = PasswordFile::read(passwordPath());
+    const Result<std::optional<QByteArray>> stored =
+        PasswordFile::read(PasswordFile::pathIn(m_dayStore));
     if (!stored) {
         // A password file that is there but cannot be used never lets anyone in.
         showMessage(stored.error(), this);
@@ -113,7 +109,7 @@ void LoginDialog::checkStoredPassword(const QByteArray& stored) {
 }
 
 void LoginDialog::createPassword() {
-    if (!PasswordFile::write(passwordPath(), m_loginPassword)) {
+    if (!PasswordFile::write(PasswordFile::pathIn(m_dayStore), m_loginPassword)) {
         showSkinMessage(CreateFailed, this);
         reject();
         return;

@@ -46,7 +46,6 @@ protected:
     void onInitDialog() override;
 
 private:
-    QString passwordPath() const;
     bool entryHasValidLength();
     void checkStoredPassword(const QByteArray& stored);
     void createPassword();
