@@ -100,6 +100,17 @@ protected:
 
     static void select(MainWindow& window, QDate day) { window.calendar()->setSelectedDate(day); }
 
+    // Views the first day, leaves it, comes back, saves everything and closes
+    // the window, all without touching the day.
+    void viewAndClose() {
+        auto window = open();
+        select(*window, First);
+        select(*window, Second);
+        select(*window, First);
+        window->saveAll();
+        window->accept();
+    }
+
     static void type(MainWindow& window, const QString& text) {
         window.editor()->setFocus();
         window.editor()->moveCursor(QTextCursor::End);
@@ -144,14 +155,7 @@ protected:
 TEST_P(DamagedFileTest, ViewingSwitchingAndClosingLeaveTheFileAsItWas) {
     const QString path = writeDamagedFile();
     const FileIdentity before = identityOf(path);
-    {
-        auto window = open();
-        select(*window, First);
-        select(*window, Second);
-        select(*window, First);
-        window->saveAll();
-        window->accept();
-    }
+    viewAndClose();
     EXPECT_EQ(identityOf(path), before);
     EXPECT_TRUE(answered(QStringLiteral("is damaged")));
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.damaged*")}, QDir::Files).isEmpty());
@@ -210,12 +214,7 @@ TEST_F(NothingLostTest, UnchangedDaysAreNotWrittenAgain) {
     const FileIdentity alarms = identityOf(pathOf(First, AlarmExtension));
     ASSERT_FALSE(page.bytes.isEmpty());
     ASSERT_FALSE(alarms.bytes.isEmpty());
-    auto window = open();
-    select(*window, First);
-    select(*window, Second);
-    select(*window, First);
-    window->saveAll();
-    window->accept();
+    viewAndClose();
     EXPECT_EQ(identityOf(pathOf(First, DiaryExtension)), page);
     EXPECT_EQ(identityOf(pathOf(First, AlarmExtension)), alarms);
 }

@@ -12,16 +12,6 @@
 
 namespace orendel {
 
-namespace {
-
-mode_t modeOf(const QString& path) {
-    struct stat status {};
-    stat(QFile::encodeName(path).constData(), &status);
-    return status.st_mode & 07777;
-}
-
-} // namespace
-
 TEST(FileUtils, CreateDirectoryPathMakesEveryLevelPrivate) {
     TempDir dir;
     // The user chose this mode for a folder that exists; it stays.
@@ -29,12 +19,12 @@ TEST(FileUtils, CreateDirectoryPathMakesEveryLevelPrivate) {
     const QString deep = dir.filePath(QStringLiteral("a/b/User/"));
     EXPECT_TRUE(createDirectoryPath(deep));
     for (const char* level : {"a", "a/b", "a/b/User"})
-        EXPECT_EQ(modeOf(dir.filePath(QLatin1String(level))), 0700u) << level;
-    EXPECT_EQ(modeOf(dir.path()), 0755u);
+        EXPECT_EQ(permissionsOf(dir.filePath(QLatin1String(level))), 0700u) << level;
+    EXPECT_EQ(permissionsOf(dir.path()), 0755u);
     // An existing path is no error and keeps its mode.
     chmod(QFile::encodeName(deep).constData(), 0750);
     EXPECT_TRUE(createDirectoryPath(deep));
-    EXPECT_EQ(modeOf(deep), 0750u);
+    EXPECT_EQ(permissionsOf(deep), 0750u);
 }
 
 TEST(FileUtils, CreateDirectoryPathNamesTheLevelThatFailedAndWhy) {

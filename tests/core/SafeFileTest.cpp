@@ -19,12 +19,6 @@ namespace orendel {
 
 namespace {
 
-mode_t modeOf(const QString& path) {
-    struct stat status {};
-    stat(QFile::encodeName(path).constData(), &status);
-    return status.st_mode & 07777;
-}
-
 mode_t currentUmask() {
     const mode_t mask = umask(0);
     umask(mask);
@@ -71,7 +65,7 @@ TEST(SafeFile, ModeOfTheWrittenFile) {
             chmod(QFile::encodeName(path).constData(), *c.oldMode);
         }
         ASSERT_TRUE(SafeFile::write(path, "new", c.access)) << c.name;
-        EXPECT_EQ(modeOf(path), c.expected) << c.name;
+        EXPECT_EQ(permissionsOf(path), c.expected) << c.name;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 namespace orendel {
 
 TempDir::TempDir() {
@@ -34,6 +36,13 @@ QByteArray readTestData(const QString& relativePath) {
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("missing test data file");
     return file.readAll();
+}
+
+unsigned permissionsOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return status.st_mode & 07777;
 }
 
 } // namespace orendel

@@ -24,6 +24,9 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The permission bits (07777) of the file or folder at `path`.
+unsigned permissionsOf(const QString& path);
+
 // The path of a fixture file under tests/data.
 QString testDataPath(const QString& relativePath);
 // The bytes of a fixture file under tests/data.
