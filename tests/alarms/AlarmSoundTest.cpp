@@ -54,8 +54,8 @@ QByteArray toneWav(int frequency, double seconds) {
     constexpr int FileRate = 22050;
     QByteArray data;
     for (int i = 0; i < int(seconds * FileRate); ++i) {
-        const auto sample = qToLittleEndian(static_cast<qint16>(
-            16000 * std::sin(2 * std::numbers::pi * frequency * i / FileRate)));
+        const auto sample = qToLittleEndian(
+            static_cast<qint16>(16000 * std::sin(2 * std::numbers::pi * frequency * i / FileRate)));
         data.append(reinterpret_cast<const char*>(&sample), 2);
     }
     QByteArray wav("RIFF");

@@ -125,9 +125,8 @@ TEST_F(AlarmWindowTest, ClockWindowTextRunsWithTheTime) {
 }
 
 TEST_F(AlarmWindowTest, ClockFaceHasGreyHandsOnTheThemeFace) {
-    auto window = std::make_unique<AlarmWindow>(AlarmNotice::clock(clock.now()),
-                                                std::make_unique<FakeAlarmPlayer>(player),
-                                                clock.clock());
+    auto window = std::make_unique<AlarmWindow>(
+        AlarmNotice::clock(clock.now()), std::make_unique<FakeAlarmPlayer>(player), clock.clock());
     Theme::set(*window, 7);
     window->show();
     const QImage face = window->clockFace()->grab().toImage();

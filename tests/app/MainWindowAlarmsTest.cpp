@@ -47,9 +47,8 @@ QList<AlarmWindow*> alarmWindows() {
         if (window && window->isVisible())
             windows.append(window);
     }
-    std::sort(windows.begin(), windows.end(), [](AlarmWindow* a, AlarmWindow* b) {
-        return a->windowTitle() < b->windowTitle();
-    });
+    std::sort(windows.begin(), windows.end(),
+              [](AlarmWindow* a, AlarmWindow* b) { return a->windowTitle() < b->windowTitle(); });
     return windows;
 }
 
@@ -185,9 +184,8 @@ TEST_F(MainWindowAlarmsTest, ShowClockAndDoubleClickOpenTheClockWindow) {
     alarmWindows()[0]->close();
 
     const QList<QAction*> items = window->trayMenu()->actions();
-    const auto showClock = std::find_if(items.begin(), items.end(), [](QAction* item) {
-        return item->text() == u"Show Clock"_s;
-    });
+    const auto showClock = std::find_if(
+        items.begin(), items.end(), [](QAction* item) { return item->text() == u"Show Clock"_s; });
     ASSERT_NE(showClock, items.end());
     EXPECT_TRUE((*showClock)->isEnabled());
     (*showClock)->trigger();

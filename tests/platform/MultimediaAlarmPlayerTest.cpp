@@ -49,8 +49,8 @@ TEST_P(MultimediaAlarmPlayerTest, LoadsAndPlays) {
 INSTANTIATE_TEST_SUITE_P(Formats, MultimediaAlarmPlayerTest,
                          testing::Values(MediaCase{"tone.wav", false}, MediaCase{"tone.ogg", false},
                                          MediaCase{"tone.mp3", false},
-                                         MediaCase{"tone.flac", false},
-                                         MediaCase{"red.mp4", true}, MediaCase{"red.webm", true}),
+                                         MediaCase{"tone.flac", false}, MediaCase{"red.mp4", true},
+                                         MediaCase{"red.webm", true}),
                          CaseName());
 
 TEST(MultimediaAlarmPlayer, FileThatIsNoMediaNeverLoads) {
