@@ -25,7 +25,6 @@
 #include "ui/WaitCursor.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QShortcut>
