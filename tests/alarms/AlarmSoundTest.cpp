@@ -139,6 +139,24 @@ TEST_F(AlarmSoundTest, MediaFileIsHeardInPlaceOfTheClock) {
     EXPECT_GT(tone.loudSeconds, 1.2);
 }
 
+// Each audio format, and the sound of each video, is heard: one second of a
+// 660 Hz tone.
+TEST_F(AlarmSoundTest, EveryFormatIsHeard) {
+    ORENDEL_SKIP_WITHOUT_PULSEAUDIO();
+    for (const char* file : {"tone.ogg", "tone.mp3", "tone.flac", "red.mp4", "red.webm"}) {
+        SCOPED_TRACE(file);
+        SoundCapture monitor(u"speaker.monitor"_s, Rate);
+        ASSERT_TRUE(monitor.started()) << monitor.error().toStdString();
+        QTest::qWait(1000);
+        auto window = open(QStringLiteral(ORENDEL_TEST_DATA "/media/") + QLatin1String(file));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->playerView()->isVisible(); }, 3000));
+        QTest::qWait(2000);
+        const ToneAnalysis tone = ToneAnalysis::ofPcm16(monitor.stop(), Rate);
+        EXPECT_NEAR(tone.frequency, 660, 20);
+        EXPECT_GT(tone.loudSeconds, 0.7);
+    }
+}
+
 TEST_F(AlarmSoundTest, UnplayableFileIsSilentAndKeepsTheClock) {
     ORENDEL_SKIP_WITHOUT_PULSEAUDIO();
     SoundCapture monitor(u"speaker.monitor"_s, Rate);
