@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Application.h"
 #include "platform/DesktopShellOpener.h"
+#include "platform/MultimediaAlarmPlayer.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ using namespace orendel;
 
 int main(int argc, char** argv) {
     Application::prepareProcess();
+    MultimediaAlarmPlayer::chooseMediaBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orendel"));
     DesktopShellOpener shell;

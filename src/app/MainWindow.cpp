@@ -8,9 +8,11 @@
 #include "TrayIcon.h"
 
 #include "alarms/widgets/AlarmPanel.h"
+#include "alarms/widgets/AlarmWindow.h"
 #include "core/AppIdentifier.h"
 #include "editor/widgets/DiaryEditor.h"
 #include "editor/widgets/FormatBar.h"
+#include "platform/MultimediaAlarmPlayer.h"
 #include "platform/ShellOpener.h"
 #include "ui/ClockFace.h"
 #include "ui/DialogUnits.h"
@@ -23,10 +25,8 @@
 #include "ui/WaitCursor.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QShortcut>
 #include <QTextDocument>
 
@@ -60,10 +60,6 @@ const QString ExitQuestion =
 const QString LeaveUnsavedQuestion =
     QStringLiteral("This day could not be saved. Leave Orendel anyway and lose its changes?");
 
-QString clockText(const QDateTime& now) {
-    return QLocale::c().toString(now, QStringLiteral("MMM dd, yyyy HH:mm:ss"));
-}
-
 // "Courier New" 15 pixels, demi-bold: the main window's title.
 QFont captionFont() {
     QFont font(QStringLiteral("Courier New"));
@@ -77,7 +73,8 @@ QFont captionFont() {
 MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword, ShellOpener& shell,
                        const QUrl& helpPage, bool trayAvailable, QWidget* parent)
     : SkinnedDialog(parent, Kind::MainWindow), m_store(dayStore, loginPassword), m_shell(shell),
-      m_helpPage(helpPage), m_settings(ConfigFile::readAll(dayStore)) {
+      m_helpPage(helpPage), m_settings(ConfigFile::readAll(dayStore)),
+      m_alarmPlayerFactory([] { return std::make_unique<MultimediaAlarmPlayer>(); }) {
     setWindowTitle(AppIdentifier);
     setFixedSize(WindowWidth, WindowHeight);
     setTitleFont(captionFont(), 3);
@@ -167,9 +164,9 @@ void MainWindow::buildClockGroup() {
     m_clockFace->setHandColor(HandColour);
     m_clockFace->setShowSecondHand(false);
     m_clockFace->setRunning(true);
-    showClockText();
+    showClockText(Clock::shortText(m_alarmCheck.clock().now()));
     m_clockTimer.setInterval(1000);
-    connect(&m_clockTimer, &QTimer::timeout, this, &MainWindow::showClockText);
+    connect(&m_clockTimer, &QTimer::timeout, this, &MainWindow::checkAlarms);
     m_clockTimer.start();
 }
 
@@ -255,6 +252,8 @@ void MainWindow::connectCommands() {
     connect(m_pageBar, &PageBar::buttonClicked, this, &MainWindow::showPage);
     connect(m_editor, &DiaryEditor::caretMoved, m_formatBar, &FormatBar::syncWithSelection);
     connect(m_tray, &TrayIcon::doubleClicked, this, &MainWindow::toggleFromTray);
+    connect(m_clockFace, &ClockFace::doubleClicked, this, &MainWindow::showClockWindow);
+    connect(m_alarmPanel, &AlarmPanel::alarmTried, this, &MainWindow::testAlarm);
     const auto shortcut = [this](QKeySequence keys, auto slot) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
     };
@@ -265,8 +264,6 @@ void MainWindow::connectCommands() {
         m_buttons[HideCommand]->setEnabled(false);
         trayAction(HideWindowCommand)->setEnabled(false);
     }
-    // The Clock window comes with the alarm notification window.
-    trayAction(ShowClockCommand)->setEnabled(false);
 }
 
 QAction* MainWindow::trayAction(int command) const {
@@ -292,6 +289,9 @@ void MainWindow::runCommand(int command) {
         break;
     case ShowWindowCommand:
         showFromTray();
+        break;
+    case ShowClockCommand:
+        showClockWindow();
         break;
     case ConfigCommand:
         openSettings();
@@ -485,8 +485,43 @@ void MainWindow::openSettings() {
         Theme::set(*this, Theme::of(m_configDlg));
 }
 
-void MainWindow::showClockText() {
-    m_clockText->setText(clockText(QDateTime::currentDateTime()));
+void MainWindow::showClockText(const QString& text) {
+    m_clockText->setText(text);
+}
+
+void MainWindow::checkAlarms() {
+    const AlarmCheck::Tick tick =
+        m_alarmCheck.check(m_alarmPanel->alarmKeys(), m_alarmPanel->alarms());
+    showClockText(tick.clockText);
+    if (tick.due)
+        openAlarmWindow(*tick.due);
+}
+
+AlarmWindow* MainWindow::openAlarmWindow(const AlarmNotice& notice) {
+    // No owner: the window shows also while the main window is hidden in the tray.
+    auto* window = new AlarmWindow(notice, m_alarmPlayerFactory(), m_alarmCheck.clock());
+    Theme::set(*window, Theme::of(this));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    connect(this, &QObject::destroyed, window, [window] { delete window; });
+    window->show();
+    return window;
+}
+
+AlarmWindow* MainWindow::showClockWindow() {
+    return openAlarmWindow(AlarmNotice::clock(m_alarmCheck.clock().now()));
+}
+
+void MainWindow::testAlarm(const QString& key, const QString& media, const QString& note) {
+    openAlarmWindow(AlarmNotice::test(key, media, note));
+}
+
+void MainWindow::setClock(Clock clock) {
+    m_alarmCheck = AlarmCheck(std::move(clock));
+}
+
+void MainWindow::setAlarmPlayerFactory(AlarmPlayerFactory factory) {
+    m_alarmPlayerFactory = std::move(factory);
 }
 
 void MainWindow::hideToTray() {

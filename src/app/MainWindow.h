@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "alarms/AlarmCheck.h"
+#include "alarms/AlarmPlayer.h"
 #include "records/ConfigFile.h"
 #include "records/DayStore.h"
 #include "ui/SkinnedDialog.h"
@@ -8,7 +10,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <map>
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -19,6 +23,7 @@ namespace orendel {
 enum class Icon;
 
 class AlarmPanel;
+class AlarmWindow;
 class ClockFace;
 class SettingsDialog;
 class DiaryEditor;
@@ -62,6 +67,8 @@ public:
         GotoTodayCommand = 2300,
     };
 
+    using AlarmPlayerFactory = std::function<std::unique_ptr<AlarmPlayer>()>;
+
     static const QUrl WebPage;
     static const QUrl MailLink;
 
@@ -84,6 +91,19 @@ public:
     void showPage(int page);
     void openSettings();
     void runCommand(int command);
+
+    // The one-second tick: the clock text, then the shown day's committed
+    // alarms; an active alarm whose second this is opens its window.
+    void checkAlarms();
+    // Opens an alarm window over everything, without waiting for it to close,
+    // so that the clock and the alarm check keep running under it.
+    AlarmWindow* openAlarmWindow(const AlarmNotice& notice);
+    // The Clock window: the alarm window with the date and time as its note.
+    AlarmWindow* showClockWindow();
+    // Where the clock and the alarms read the time (the system's by default).
+    void setClock(Clock clock);
+    // What makes the sound of each alarm window (Qt Multimedia by default).
+    void setAlarmPlayerFactory(AlarmPlayerFactory factory);
 
     const Day& shownDay() const { return m_day; }
     MonthCalendar* calendar() const { return m_calendar; }
@@ -118,7 +138,8 @@ private:
     void showPageControls(int page);
     MacButton* addPictureButton(int command, Icon icon, const QString& toolTip, const QRect& rect);
 
-    void showClockText();
+    void showClockText(const QString& text);
+    void testAlarm(const QString& key, const QString& media, const QString& note);
     void returnToShownDay();
     void showDiaryPage();
     void showAlarms();
@@ -154,6 +175,8 @@ private:
     SettingsDialog* m_configDlg = nullptr;
     std::map<int, MacButton*> m_buttons;
     QTimer m_clockTimer;
+    AlarmCheck m_alarmCheck;
+    AlarmPlayerFactory m_alarmPlayerFactory;
 
     Day m_day;
     // The marks last given to the calendar; -1 forces the next refresh.

@@ -4,6 +4,7 @@
 #include "GdiPainter.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -183,6 +184,12 @@ void ClockFace::moveHands(const Reading& reading) {
 void ClockFace::redrawNow() {
     m_canvasValid = false;
     repaint();
+}
+
+void ClockFace::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 } // namespace orendel

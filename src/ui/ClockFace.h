@@ -38,8 +38,13 @@ public:
     // every second.
     void tick();
 
+signals:
+    // The left button was double-clicked on the clock.
+    void doubleClicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     struct Reading {

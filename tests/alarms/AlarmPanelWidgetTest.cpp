@@ -288,4 +288,24 @@ TEST_F(AlarmPanelTest, RemovingOneOfSeveralLeavesNoSelection) {
     expectEmptyFields();
 }
 
+TEST_F(AlarmPanelTest, PlayTriesTheSelectedAlarmWithItsUncommittedFields) {
+    std::vector<QStringList> tried;
+    QObject::connect(&panel, &AlarmPanel::alarmTried,
+                     [&](const QString& key, const QString& media, const QString& text) {
+                         tried.push_back({key, media, text});
+                     });
+    click("playMedia");
+    EXPECT_TRUE(tried.empty()) << "no alarm selected";
+
+    addAlarmAt(u"07:30:00"_s);
+    click("browseMedia");
+    note()->setPlainText(u"Dentist\nat eight"_s);
+    click("playMedia");
+    ASSERT_EQ(tried.size(), 1u);
+    EXPECT_EQ(tried[0],
+              (QStringList{u"07:30:00"_s, u"/home/me/wake up.mp3"_s, u"Dentist\r\nat eight"_s}));
+    // Trying commits nothing.
+    EXPECT_EQ(stored(u"07:30:00"_s), NewAlarm);
+}
+
 } // namespace orendel

@@ -84,10 +84,8 @@ void AlarmPanel::createControls() {
 
     m_browseButton = makePictureButton("browseMedia", Icon::OpenFolder,
                                        QStringLiteral("Browse to Open a Media File"), BrowseUnits);
-    // Trying an alarm needs the notification window, which the panel does not offer yet.
     m_playButton = makePictureButton("playMedia", Icon::PlayMedia,
                                      QStringLiteral("Play this Media File"), PlayUnits);
-    m_playButton->setEnabled(false);
     m_mediaText = place(new QLabel(this), "mediaText", MediaTextUnits);
     m_mediaText->setTextFormat(Qt::PlainText);
     m_note = place(new QPlainTextEdit(this), "alarmNote", NoteUnits);
@@ -109,6 +107,7 @@ void AlarmPanel::connectControls() {
     connect(m_addButton, &MacButton::clicked, this, &AlarmPanel::addAlarm);
     connect(m_removeButton, &MacButton::clicked, this, &AlarmPanel::removeAlarm);
     connect(m_browseButton, &MacButton::clicked, this, &AlarmPanel::browseAlarmMedia);
+    connect(m_playButton, &MacButton::clicked, this, &AlarmPanel::testAlarm);
     connect(m_list, &ColorListBox::itemSelectionChanged, this, &AlarmPanel::selectionChanged);
     connect(m_beepOnly, &MacCheckBox::clicked, this, &AlarmPanel::beepOnlyClicked);
 }
@@ -172,6 +171,12 @@ void AlarmPanel::browseAlarmMedia() {
         return;
     m_mediaText->setText(path);
     m_beepOnly->setCheck(false);
+}
+
+void AlarmPanel::testAlarm() {
+    const QString key = selectedKey();
+    if (!key.isEmpty())
+        emit alarmTried(key, mediaText(), noteText());
 }
 
 QString AlarmPanel::chooseMediaFile() {

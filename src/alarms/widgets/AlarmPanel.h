@@ -55,6 +55,11 @@ public:
     QString mediaText() const;
     QString noteText() const;
 
+signals:
+    // The Play button: try the alarm being edited with its fields as they
+    // stand, committed or not.
+    void alarmTried(const QString& key, const QString& media, const QString& note);
+
 protected:
     // Asks for a media file; an empty path when the user cancels.
     virtual QString chooseMediaFile();
@@ -69,6 +74,7 @@ private:
     void removeAlarm();
     void showSelectedAlarm();
     void browseAlarmMedia();
+    void testAlarm();
     void selectionChanged();
     void beepOnlyClicked();
 
