@@ -11,7 +11,6 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
   pulseaudio pulseaudio-utils
-  ffmpeg
 )
 
 missing=()
