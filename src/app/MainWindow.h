@@ -13,6 +13,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 
 namespace orendel {
 
@@ -53,6 +54,7 @@ public:
         MailCommand = 1030,
         AboutCommand = 1031,
         SaveAllCommand = 1033,
+        CloseSearchCommand = 1036,
         ShowWindowCommand = 2210,
         ShowClockCommand = 2211,
         AboutMenuCommand = 2212,
@@ -85,6 +87,17 @@ public:
     void openSettings();
     void runCommand(int command);
 
+    // Lists the days whose page contains `words` in the result panel beside
+    // the editor; Escape ends the search with the days found so far.
+    void searchAllDiaries(const QString& words);
+    // Opens the day selected in the result list and selects the words there.
+    void openSearchResult();
+    void closeSearchResults();
+    // The lower-cased words of the search listed; empty while no panel is open.
+    const QString& lastSearchText() const { return m_lastSearchText; }
+    QListWidget* searchResults() const { return m_searchResults; }
+    QLabel* searchResultLabel() const { return m_searchResultLabel; }
+
     const Day& shownDay() const { return m_day; }
     MonthCalendar* calendar() const { return m_calendar; }
     DiaryEditor* editor() const { return m_editor; }
@@ -110,6 +123,7 @@ private:
     void buildCalendarRow();
     void buildClockGroup();
     void buildDiaryPage();
+    void buildSearchPanel();
     void buildPageBar();
     void buildBottomButtons();
     void buildMenus();
@@ -117,6 +131,9 @@ private:
     QAction* trayAction(int command) const;
     void showPageControls(int page);
     MacButton* addPictureButton(int command, Icon icon, const QString& toolTip, const QRect& rect);
+
+    void layOutSearchResults();
+    void showSearchResults(bool shown);
 
     void showClockText();
     void returnToShownDay();
@@ -152,10 +169,13 @@ private:
     IconMenu* m_calendarMenu = nullptr;
     TrayIcon* m_tray = nullptr;
     SettingsDialog* m_configDlg = nullptr;
+    QLabel* m_searchResultLabel = nullptr;
+    QListWidget* m_searchResults = nullptr;
     std::map<int, MacButton*> m_buttons;
     QTimer m_clockTimer;
 
     Day m_day;
+    QString m_lastSearchText;
     // The marks last given to the calendar; -1 forces the next refresh.
     qint64 m_dayMarkCache = -1;
     bool m_finished = false;

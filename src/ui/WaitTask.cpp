@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <thread>
@@ -17,8 +18,9 @@ WaitTask::WaitTask(QWidget& owner, const QString& message, int maximum)
 
 bool WaitTask::run(const Job& job) {
     m_cancelled = false;
-    startWaitWindow(&m_owner, m_message, m_maximum);
     QEventLoop loop;
+    QTimer::singleShot(m_showDelay, &loop,
+                       [this] { startWaitWindow(&m_owner, m_message, m_maximum); });
     QCoreApplication::instance()->installEventFilter(this);
     std::thread worker([&] {
         job(m_cancelled);
