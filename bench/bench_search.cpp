@@ -7,8 +7,8 @@
 // the reference's time measured in the same run, for the first search (no
 // page text held yet) and for later ones; "/cold" runs drop both corpora
 // from the page cache before each search. "x_plain_text" is the page text
-// held over the size of the plain text; "resident_growth_x_plain_text" the
-// process's growth in resident memory over the first search, over the same.
+// held over the size of the plain text; "heap_growth_x_plain_text" the heap
+// memory still in use after the first search, over the same.
 #include "editor/RtfWriter.h"
 #include "records/DayFile.h"
 #include "records/DayKey.h"
@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -129,11 +130,15 @@ const DiaryCorpus& corpus() {
     return instance;
 }
 
+double secondsOf(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
 // Drops every file of `path` from the page cache (clean pages go at once).
 void dropFromPageCache(const QString& path) {
     for (const QString& name : QDir(path).entryList(QDir::Files)) {
-        const int fd = ::open(QFile::encodeName(path + QLatin1Char('/') + name).constData(),
-                              O_RDONLY);
+        const int fd =
+            ::open(QFile::encodeName(path + QLatin1Char('/') + name).constData(), O_RDONLY);
         if (fd < 0)
             continue;
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
@@ -150,10 +155,10 @@ void dropCorpusFromPageCache() {
 double referenceSeconds(bool cold) {
     const QString rg = QStandardPaths::findExecutable(QStringLiteral("rg"));
     const QStringList arguments =
-        rg.isEmpty() ? QStringList{QStringLiteral("-r"), QStringLiteral("-i"), QStringLiteral("-l"),
-                                   Word, corpus().plain()}
-                     : QStringList{QStringLiteral("-i"), QStringLiteral("-l"), Word,
-                                   corpus().plain()};
+        rg.isEmpty()
+            ? QStringList{QStringLiteral("-r"), QStringLiteral("-i"), QStringLiteral("-l"), Word,
+                          corpus().plain()}
+            : QStringList{QStringLiteral("-i"), QStringLiteral("-l"), Word, corpus().plain()};
     QList<double> times;
     for (int run = 0; run < 5; ++run) {
         if (cold)
@@ -163,20 +168,15 @@ double referenceSeconds(bool cold) {
         timer.start();
         process.start(rg.isEmpty() ? QStringLiteral("grep") : rg, arguments);
         process.waitForFinished(-1);
-        times.append(timer.nsecsElapsed() / 1e9);
+        times.append(secondsOf(timer));
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
 
-// The process's resident memory in bytes.
-double residentBytes() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE))
-                             : 0;
+// The bytes of heap memory in use.
+double heapBytesInUse() {
+    return static_cast<double>(mallinfo2().uordblks);
 }
 
 QList<QDate> searchOnce(DiarySearch& search) {
@@ -200,7 +200,7 @@ void FirstSearch(benchmark::State& state, bool cold) {
         QElapsedTimer timer;
         timer.start();
         const QList<QDate> days = searchOnce(search);
-        seconds += timer.nsecsElapsed() / 1e9;
+        seconds += secondsOf(timer);
         if (days.size() != corpus().pagesWithWord())
             state.SkipWithError("the search did not find every page with the word");
     }
@@ -210,10 +210,10 @@ void FirstSearch(benchmark::State& state, bool cold) {
 // Later searches compare the page text held since the first.
 void LaterSearch(benchmark::State& state, bool cold) {
     const double reference = referenceSeconds(cold);
-    const double residentBefore = residentBytes();
+    const double heapBefore = heapBytesInUse();
     DiarySearch search(corpus().diary(), Password);
     searchOnce(search);
-    const double residentGrowth = residentBytes() - residentBefore;
+    const double heapGrowth = heapBytesInUse() - heapBefore;
     double seconds = 0;
     for (auto _ : state) {
         if (cold)
@@ -221,15 +221,15 @@ void LaterSearch(benchmark::State& state, bool cold) {
         QElapsedTimer timer;
         timer.start();
         const QList<QDate> days = searchOnce(search);
-        seconds += timer.nsecsElapsed() / 1e9;
+        seconds += secondsOf(timer);
         if (days.size() != corpus().pagesWithWord())
             state.SkipWithError("the search did not find every page with the word");
     }
     report(state, seconds, reference);
     state.counters["x_plain_text"] =
         static_cast<double>(search.heldTextBytes()) / static_cast<double>(corpus().plainBytes());
-    state.counters["resident_growth_x_plain_text"] =
-        residentGrowth / static_cast<double>(corpus().plainBytes());
+    state.counters["heap_growth_x_plain_text"] =
+        heapGrowth / static_cast<double>(corpus().plainBytes());
 }
 
 } // namespace

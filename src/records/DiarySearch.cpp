@@ -5,8 +5,12 @@
 #include "DayKey.h"
 #include "editor/RtfReader.h"
 
-#include <QByteArrayMatcher>
-#include <QDir>
+#include "core/ByteSearch.h"
+
+#include <QFile>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <utility>
 
@@ -27,8 +31,25 @@ std::optional<QDate> dateOfDiaryFile(QStringView name) {
 }
 
 // Capitals and small letters compare equal once folded (Ü and ü, Σ and σ).
+// UTF-8 keeps most pages' text at one byte a character; the conversion's
+// spare capacity is given back, since the text is kept.
 QByteArray folded(const QString& text) {
-    return text.toCaseFolded().toUtf8();
+    QByteArray bytes = text.toCaseFolded().toUtf8();
+    bytes.squeeze();
+    return bytes;
+}
+
+// A day key and ".dia".
+constexpr qsizetype DiaryNameLength = 12;
+
+// A file, or a link to one; not a folder.
+bool isFile(DIR* directory, const dirent& entry) {
+    if (entry.d_type == DT_REG)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    struct stat status {};
+    return ::fstatat(::dirfd(directory), entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
 }
 
 } // namespace
@@ -40,17 +61,22 @@ DiarySearch::~DiarySearch() {
     stopFilling();
 }
 
+// Read straight from the directory: QDir builds a file information object
+// for every entry, which costs more than the search itself on a big diary.
 QStringList DiarySearch::diaryFiles() const {
-    const QStringList found =
-        QDir(m_directory)
-            .entryList({QString(u'*').append(DiaryExtension)}, QDir::Files | QDir::CaseSensitive,
-                       QDir::Unsorted);
     QStringList files;
-    files.reserve(found.size());
-    for (const QString& name : found) {
-        if (dateOfDiaryFile(name))
-            files.append(name);
+    DIR* directory = ::opendir(QFile::encodeName(m_directory).constData());
+    if (!directory)
+        return files;
+    while (const dirent* entry = ::readdir(directory)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.size() != DiaryNameLength || !isFile(directory, *entry))
+            continue;
+        QString text = QString::fromLatin1(name);
+        if (dateOfDiaryFile(text))
+            files.append(std::move(text));
     }
+    ::closedir(directory);
     return files;
 }
 
@@ -58,10 +84,9 @@ QList<QDate> DiarySearch::search(const QStringList& files, const QString& words,
                                  const std::atomic<bool>& cancelled, const Progress& progress) {
     QList<QDate> days;
     const QByteArray wanted = folded(words);
-    const QByteArrayMatcher matcher(wanted);
     for (qsizetype i = 0; i < files.size() && !cancelled; ++i) {
         const QByteArray text = foldedText(files[i]);
-        if (!wanted.isEmpty() && matcher.indexIn(text) >= 0)
+        if (!wanted.isEmpty() && containsBytes(text, wanted))
             days.append(*dateOfDiaryFile(files[i]));
         if (progress)
             progress(static_cast<int>(i + 1));

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include <thread>
@@ -18,9 +17,8 @@ WaitTask::WaitTask(QWidget& owner, const QString& message, int maximum)
 
 bool WaitTask::run(const Job& job) {
     m_cancelled = false;
+    startWaitWindow(&m_owner, m_message, m_maximum, m_showDelay);
     QEventLoop loop;
-    QTimer::singleShot(m_showDelay, &loop,
-                       [this] { startWaitWindow(&m_owner, m_message, m_maximum); });
     QCoreApplication::instance()->installEventFilter(this);
     std::thread worker([&] {
         job(m_cancelled);

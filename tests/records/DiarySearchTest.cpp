@@ -73,7 +73,8 @@ TEST_F(DiarySearchTest, FindsWordsInThePlainTextWhateverTheirCase) {
     const Case cases[] = {
         {"capitals", "{\\rtf1 Team MEETING at ten\\par}", QStringLiteral("Meeting"), true},
         {"small letters", "{\\rtf1 team meeting at ten\\par}", QStringLiteral("MEETING"), true},
-        {"word split by bold", "{\\rtf1 Mee{\\b tin}g today\\par}", QStringLiteral("meeting"), true},
+        {"word split by bold", "{\\rtf1 Mee{\\b tin}g today\\par}", QStringLiteral("meeting"),
+         true},
         {"across a line break", "{\\rtf1 the end\\par next day\\par}", QStringLiteral("end\nnext"),
          true},
         {"inside a word", "{\\rtf1 homeworking\\par}", QStringLiteral("work"), true},
@@ -84,8 +85,8 @@ TEST_F(DiarySearchTest, FindsWordsInThePlainTextWhateverTheirCase) {
         {"umlaut from a code page", "{\\rtf1\\ansi\\ansicpg1252 Gr\\'fc\\'dfe\\par}",
          QStringLiteral("GRÜß"), true},
         {"Greek capitals", "{\\rtf1 \\u931?\\u937?\\u931?\\par}", QStringLiteral("σωσ"), true},
-        {"Cyrillic small letters", "{\\rtf1 \\u1076?\\u1086?\\u1084?\\par}",
-         QStringLiteral("ДОМ"), true},
+        {"Cyrillic small letters", "{\\rtf1 \\u1076?\\u1086?\\u1084?\\par}", QStringLiteral("ДОМ"),
+         true},
         {"plain text page", "Just words\r\nand more", QStringLiteral("words\nand"), true},
         {"absent", "{\\rtf1 nothing here\\par}", QStringLiteral("meeting"), false},
     };
@@ -102,9 +103,9 @@ TEST_F(DiarySearchTest, FindsWordsInThePlainTextWhateverTheirCase) {
 TEST_F(DiarySearchTest, OnlyThisPasswordsPagesOfRealDaysAreListedAndNothingIsTouched) {
     writePage(day1, "{\\rtf1 secret meeting\\par}");
     writePage(day2, "{\\rtf1 secret meeting\\par}", "Other");
-    writePage({2027, 1, 6}, "{\\rtf1 secret meeting");             // cut: shown as far as read
-    dir.write(fileName({2027, 1, 7}), "short");                      // no stamp at all
-    dir.write(fileName({2027, 1, 8}), QByteArray(5000, '\xff'));     // noise
+    writePage({2027, 1, 6}, "{\\rtf1 secret meeting");           // cut: shown as far as read
+    dir.write(fileName({2027, 1, 7}), "short");                  // no stamp at all
+    dir.write(fileName({2027, 1, 8}), QByteArray(5000, '\xff')); // noise
     dir.write(QStringLiteral("07EB0108.dia"), wrapDayBytes("meeting", Password).value());
     dir.write(QStringLiteral("notes.dia"), wrapDayBytes("meeting", Password).value());
     dir.write(fileName(day2) + QStringLiteral(".damaged"),

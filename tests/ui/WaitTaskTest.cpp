@@ -29,7 +29,8 @@ template <typename Condition> void waitOnWorker(Condition done) {
 
 int shownProgress() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<WaitDialog*>(widget))
+        auto* dialog = qobject_cast<WaitDialog*>(widget);
+        if (dialog && dialog->isVisible())
             return dialog->findChild<ProgressBar*>()->position();
     }
     return -1;
