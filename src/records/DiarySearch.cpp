@@ -3,9 +3,8 @@
 
 #include "DayFile.h"
 #include "DayKey.h"
-#include "editor/RtfReader.h"
-
 #include "core/ByteSearch.h"
+#include "editor/RtfReader.h"
 
 #include <QFile>
 
