@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-multimedia-dev libpulse-dev libgcrypt20-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev ripgrep
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
   pulseaudio pulseaudio-utils

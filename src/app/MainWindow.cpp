@@ -15,6 +15,7 @@
 #include "platform/MultimediaAlarmPlayer.h"
 #include "platform/ShellOpener.h"
 #include "ui/ClockFace.h"
+#include "ui/ColorListBox.h"
 #include "ui/DialogUnits.h"
 #include "ui/IconMenu.h"
 #include "ui/MacButton.h"
@@ -23,6 +24,8 @@
 #include "ui/ResourceIcon.h"
 #include "ui/Theme.h"
 #include "ui/WaitCursor.h"
+#include "ui/WaitDialog.h"
+#include "ui/WaitTask.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -54,6 +57,10 @@ constexpr DialogUnits Units = DialogUnits::tahoma9();
 constexpr int ClockGroupWidth = Units.toPixelsX(88);
 constexpr QRect AlarmPanelRect = Units.toPixels(AlarmPanel::GroupUnits);
 const QColor HandColour(130, 130, 130);
+// The result panel takes this much of the editor's width, once.
+constexpr int SearchPanelWidth = 120;
+// Searches quicker than this show no wait window.
+constexpr int SearchWaitDelay = 400;
 
 const QString ExitQuestion =
     QStringLiteral("Do you want to exit Orendel? The Alarm will be stoped.");
@@ -92,6 +99,7 @@ MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
     buildCaptionButtons();
     buildCalendarRow();
     buildDiaryPage();
+    buildSearchPanel();
     buildPageBar();
     m_soundPage = new RecorderPage(CalendarLeft, m_calendar->geometry().bottom() + 11, ClientWidth,
                                    clientArea());
@@ -105,6 +113,7 @@ MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
     showPageControls(DiaryPage);
     loadDay();
     m_tray->add();
+    m_store.search().fillInBackground();
 }
 
 MainWindow::~MainWindow() {
@@ -179,6 +188,19 @@ void MainWindow::buildDiaryPage() {
     m_formatBar->move(CalendarLeft, top + 10);
 }
 
+// Hidden until the first search lays it out beside the editor.
+void MainWindow::buildSearchPanel() {
+    m_searchResultLabel = new QLabel(QStringLiteral("Search Result:"), clientArea());
+    m_searchResultLabel->setGeometry(Units.toPixels(QRect(249, 104, 49, 10)));
+    addPictureButton(CloseSearchCommand, Icon::Close, QStringLiteral("Close search result"),
+                     Units.toPixels(QRect(286, 104, 9, 9)));
+    auto* list = new ColorListBox(clientArea());
+    list->setSortingEnabled(true);
+    list->setGeometry(Units.toPixels(QRect(249, 116, 48, 40)));
+    m_searchResults = list;
+    showSearchResults(false);
+}
+
 void MainWindow::buildPageBar() {
     m_pageBar = new PageBar(clientArea());
     m_pageBar->setGeometry(CalendarLeft, PageBarTop, 240, PageBarBottom - PageBarTop);
@@ -251,6 +273,9 @@ void MainWindow::connectCommands() {
             [this](QPoint pos) { showCalendarMenu(m_calendar->mapToGlobal(pos)); });
     connect(m_pageBar, &PageBar::buttonClicked, this, &MainWindow::showPage);
     connect(m_editor, &DiaryEditor::caretMoved, m_formatBar, &FormatBar::syncWithSelection);
+    connect(m_formatBar, &FormatBar::searchAllRequested, this, &MainWindow::searchAllDiaries);
+    connect(m_searchResults, &QListWidget::itemSelectionChanged, this,
+            &MainWindow::openSearchResult);
     connect(m_tray, &TrayIcon::doubleClicked, this, &MainWindow::toggleFromTray);
     connect(m_clockFace, &ClockFace::doubleClicked, this, &MainWindow::showClockWindow);
     connect(m_alarmPanel, &AlarmPanel::alarmTried, this, &MainWindow::testAlarm);
@@ -312,6 +337,9 @@ void MainWindow::runCommand(int command) {
         break;
     case SaveAllCommand:
         saveAll();
+        break;
+    case CloseSearchCommand:
+        closeSearchResults();
         break;
     default:
         break;
@@ -465,7 +493,72 @@ void MainWindow::showPageControls(int page) {
     m_editor->setVisible(diary);
     m_formatBar->setVisible(diary);
     m_soundPage->setVisible(!diary);
+    showSearchResults(diary && !m_lastSearchText.isEmpty());
     m_pageBar->select(page);
+}
+
+void MainWindow::searchAllDiaries(const QString& words) {
+    if (words.isEmpty())
+        return;
+    DiarySearch& search = m_store.search();
+    const QStringList files = search.diaryFiles();
+    m_searchResults->clear();
+    m_lastSearchText = words.toLower();
+    QList<QDate> days;
+    WaitTask task(*this, QStringLiteral("Searching in your diary..."),
+                  static_cast<int>(files.size()));
+    task.setCancellable(true);
+    task.setShowDelay(SearchWaitDelay);
+    task.run([&](const std::atomic<bool>& cancelled) {
+        days = search.search(files, m_lastSearchText, cancelled, setWaitProgress);
+    });
+    for (QDate day : days)
+        m_searchResults->addItem(
+            QString::asprintf("%02d/%02d/%04d", day.month(), day.day(), day.year()));
+    layOutSearchResults();
+    showSearchResults(true);
+}
+
+// The first search narrows the editor; the panel fills the space freed.
+void MainWindow::layOutSearchResults() {
+    const QRect editor = m_editor->geometry();
+    const int right = editor.x() + editor.width();
+    if (right < 620)
+        return;
+    const int x = right - SearchPanelWidth + 5;
+    m_editor->resize(editor.width() - SearchPanelWidth, editor.height());
+    m_searchResultLabel->setGeometry(x, editor.y(), 608 - x, 18);
+    m_buttons[CloseSearchCommand]->setGeometry(608, editor.y(), 18, 18);
+    m_searchResults->setGeometry(x, editor.y() + 20, 628 - x, editor.height() - 20);
+}
+
+void MainWindow::showSearchResults(bool shown) {
+    m_searchResultLabel->setVisible(shown);
+    m_buttons[CloseSearchCommand]->setVisible(shown);
+    m_searchResults->setVisible(shown);
+}
+
+void MainWindow::openSearchResult() {
+    const QList<QListWidgetItem*> selected = m_searchResults->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString text = selected.first()->text();
+    const QDate day(text.mid(6, 4).toInt(), text.mid(0, 2).toInt(), text.mid(3, 2).toInt());
+    {
+        const QSignalBlocker blocker(m_calendar);
+        m_calendar->setSelectedDate(day);
+        m_calendar->setCurrentPage(day.year(), day.month());
+    }
+    onDaySelected();
+    // A day that could not be left keeps the user on it, with nothing selected.
+    if (m_day.date == day)
+        m_editor->findInText(m_lastSearchText, false);
+}
+
+void MainWindow::closeSearchResults() {
+    showSearchResults(false);
+    m_editor->resize(m_editor->width() + SearchPanelWidth, m_editor->height());
+    m_lastSearchText.clear();
 }
 
 // Besides what every skinned window renews, the clock face and both menus

@@ -17,6 +17,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 
 namespace orendel {
 
@@ -58,6 +59,7 @@ public:
         MailCommand = 1030,
         AboutCommand = 1031,
         SaveAllCommand = 1033,
+        CloseSearchCommand = 1036,
         ShowWindowCommand = 2210,
         ShowClockCommand = 2211,
         AboutMenuCommand = 2212,
@@ -104,6 +106,16 @@ public:
     void setClock(Clock clock);
     // What makes the sound of each alarm window (Qt Multimedia by default).
     void setAlarmPlayerFactory(AlarmPlayerFactory factory);
+    // Lists the days whose page contains `words` in the result panel beside
+    // the editor; Escape ends the search with the days found so far.
+    void searchAllDiaries(const QString& words);
+    // Opens the day selected in the result list and selects the words there.
+    void openSearchResult();
+    void closeSearchResults();
+    // The lower-cased words of the search listed; empty while no panel is open.
+    const QString& lastSearchText() const { return m_lastSearchText; }
+    QListWidget* searchResults() const { return m_searchResults; }
+    QLabel* searchResultLabel() const { return m_searchResultLabel; }
 
     const Day& shownDay() const { return m_day; }
     MonthCalendar* calendar() const { return m_calendar; }
@@ -130,6 +142,7 @@ private:
     void buildCalendarRow();
     void buildClockGroup();
     void buildDiaryPage();
+    void buildSearchPanel();
     void buildPageBar();
     void buildBottomButtons();
     void buildMenus();
@@ -140,6 +153,8 @@ private:
 
     void showClockText(const QString& text);
     void testAlarm(const QString& key, const QString& media, const QString& note);
+    void layOutSearchResults();
+    void showSearchResults(bool shown);
     void returnToShownDay();
     void showDiaryPage();
     void showAlarms();
@@ -173,12 +188,15 @@ private:
     IconMenu* m_calendarMenu = nullptr;
     TrayIcon* m_tray = nullptr;
     SettingsDialog* m_configDlg = nullptr;
+    QLabel* m_searchResultLabel = nullptr;
+    QListWidget* m_searchResults = nullptr;
     std::map<int, MacButton*> m_buttons;
     QTimer m_clockTimer;
     AlarmCheck m_alarmCheck;
     AlarmPlayerFactory m_alarmPlayerFactory;
 
     Day m_day;
+    QString m_lastSearchText;
     // The marks last given to the calendar; -1 forces the next refresh.
     qint64 m_dayMarkCache = -1;
     bool m_finished = false;

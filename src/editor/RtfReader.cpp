@@ -57,6 +57,12 @@ QString RtfReader::read(QByteArrayView bytes, QTextDocument& document) {
     return reader.m_damage;
 }
 
+QString RtfReader::plainText(QByteArrayView bytes) {
+    QTextDocument document;
+    read(bytes, document);
+    return document.toPlainText();
+}
+
 RtfReader::RtfReader(QByteArrayView bytes, RtfDocumentBuilder& builder)
     : m_tokens(bytes), m_builder(builder), m_documentCodePage(CodePage::Windows1252),
       m_pixelBudget(std::max(MinPixelBudget, PixelsPerInputByte * bytes.size())) {

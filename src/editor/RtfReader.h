@@ -39,6 +39,11 @@ public:
     // would then lose part of the page.
     static QString read(QByteArrayView bytes, QTextDocument& document);
 
+    // The page's text as the editor shows it in plain form
+    // (QTextDocument::toPlainText): paragraphs end in '\n', pictures are
+    // U+FFFC. A damaged page gives what could be read.
+    static QString plainText(QByteArrayView bytes);
+
 private:
     using Destination = RtfControlWords::Destination;
     using Word = RtfControlWords::Word;

@@ -93,7 +93,8 @@ Result<void> replaceRecord(DayRecord<Content>& record, const QString& path, Cont
 } // namespace
 
 DayStore::DayStore(QString directory, QByteArray password)
-    : m_directory(std::move(directory)), m_password(std::move(password)) {}
+    : m_directory(std::move(directory)), m_password(std::move(password)),
+      m_search(std::make_shared<DiarySearch>(m_directory, m_password)) {}
 
 Day DayStore::load(QDate date) const {
     Day day;
@@ -149,9 +150,12 @@ Result<void> DayStore::save(Day& day, const Changes& changes, QStringList* keptO
 
 Result<void> DayStore::savePage(Day& day, const QByteArray& page, QStringList& kept) const {
     const QString path = pathOf(day, DiaryExtension);
-    return replaceRecord(day.page, path, page, kept, [&](const QByteArray& body) {
-        return body.isEmpty() ? removeFile(path) : wrapDayFile(path, body, m_password);
-    });
+    const Result<void> saved =
+        replaceRecord(day.page, path, page, kept, [&](const QByteArray& body) {
+            return body.isEmpty() ? removeFile(path) : wrapDayFile(path, body, m_password);
+        });
+    m_search->forget(QString(day.key).append(DiaryExtension));
+    return saved;
 }
 
 Result<void> DayStore::saveAlarms(Day& day, const AlarmTable& alarms, QStringList& kept) const {

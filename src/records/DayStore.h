@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Day.h"
+#include "DiarySearch.h"
 #include "core/Result.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace orendel {
@@ -47,6 +49,10 @@ public:
     // or alarm file.
     quint32 monthMarks(int year, int month) const;
 
+    // The search through every diary page of the directory; it learns here
+    // of each page saved or deleted. Copies of this store share it.
+    DiarySearch& search() const { return *m_search; }
+
     // The name under which a damaged file's original is kept: the file's name
     // followed by ".damaged", then ".damaged-2", ... when that is taken.
     static QString keptOriginalPath(const QString& path);
@@ -66,6 +72,7 @@ private:
 
     QString m_directory;
     QByteArray m_password;
+    std::shared_ptr<DiarySearch> m_search;
 };
 
 } // namespace orendel

@@ -61,14 +61,17 @@ void WaitDialog::showProgress() {
         reject();
 }
 
-void startWaitWindow(const QWidget* owner, const QString& message, int maximum) {
+void startWaitWindow(const QWidget* owner, const QString& message, int maximum, int showDelay) {
     stopWaitWindow();
     sharedProgress = 0;
     openWindow = new WaitDialog(message, maximum, sharedProgress);
     if (owner)
         openWindow->setScreen(owner->screen());
     Theme::set(*openWindow, Theme::of(owner));
-    openWindow->show();
+    if (showDelay > 0)
+        QTimer::singleShot(showDelay, openWindow.data(), &QWidget::show);
+    else
+        openWindow->show();
 }
 
 void setWaitProgress(int value) {

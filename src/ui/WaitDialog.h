@@ -38,7 +38,9 @@ private:
 // user-interface thread; setWaitProgress may be called from any thread.
 // The window is centred on the owner's screen and shows the owner's theme;
 // `owner` may be null.
-void startWaitWindow(const QWidget* owner, const QString& message, int maximum);
+// With a `showDelay` (ms), the window appears only if it is still open by then,
+// so that quick work does not flash it.
+void startWaitWindow(const QWidget* owner, const QString& message, int maximum, int showDelay = 0);
 void setWaitProgress(int value);
 // Closes the window at once.
 void stopWaitWindow();

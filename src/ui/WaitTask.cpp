@@ -17,7 +17,7 @@ WaitTask::WaitTask(QWidget& owner, const QString& message, int maximum)
 
 bool WaitTask::run(const Job& job) {
     m_cancelled = false;
-    startWaitWindow(&m_owner, m_message, m_maximum);
+    startWaitWindow(&m_owner, m_message, m_maximum, m_showDelay);
     QEventLoop loop;
     QCoreApplication::instance()->installEventFilter(this);
     std::thread worker([&] {

@@ -28,6 +28,9 @@ public:
     WaitTask(QWidget& owner, const QString& message, int maximum);
 
     void setCancellable(bool cancellable) { m_cancellable = cancellable; }
+    // The wait window opens only once the job has run this long, so that a
+    // quick job does not flash it.
+    void setShowDelay(int milliseconds) { m_showDelay = milliseconds; }
     // Shows the wait window, runs the job to its end and closes the window.
     // Returns false when the user cancelled the job.
     bool run(const Job& job);
@@ -40,6 +43,7 @@ private:
     QString m_message;
     int m_maximum;
     bool m_cancellable = false;
+    int m_showDelay = 0;
     std::atomic<bool> m_cancelled{false};
 };
 

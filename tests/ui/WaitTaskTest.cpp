@@ -29,7 +29,8 @@ template <typename Condition> void waitOnWorker(Condition done) {
 
 int shownProgress() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<WaitDialog*>(widget))
+        auto* dialog = qobject_cast<WaitDialog*>(widget);
+        if (dialog && dialog->isVisible())
             return dialog->findChild<ProgressBar*>()->position();
     }
     return -1;
@@ -128,6 +129,31 @@ TEST(WaitTask, EscapeDoesNotCancelOtherJobs) {
     });
     EXPECT_TRUE(finished);
     EXPECT_FALSE(sawCancel);
+}
+
+// With a delay, a job that ends sooner never shows the window; one that
+// runs longer shows it once the delay has passed.
+TEST(WaitTask, TheWindowWaitsForTheDelay) {
+    struct Case {
+        const char* name;
+        int delay;
+        bool jobWaitsForWindow;
+    };
+    const Case cases[] = {{"quick job", 5000, false}, {"long job", 50, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OwnerWindow main;
+        main.task.setShowDelay(c.delay);
+        std::atomic<bool> seen{false};
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] { seen = seen || shownProgress() >= 0; });
+        watcher.start(1);
+        main.task.run([&](const std::atomic<bool>&) {
+            if (c.jobWaitsForWindow)
+                waitOnWorker([&] { return seen.load(); });
+        });
+        EXPECT_EQ(seen, c.jobWaitsForWindow);
+    }
 }
 
 } // namespace orendel
