@@ -24,9 +24,11 @@ command -v pactl > /dev/null || unavailable "pactl (pulseaudio-utils) is not ins
 
 # The server gets its own home, so it reads no user configuration and leaves
 # its cookie and state in the private directory.
-(cd "$runtime" && XDG_RUNTIME_DIR="$runtime" HOME="$runtime/home" \
-  setsid pulseaudio --daemonize=no --exit-idle-time=-1 -n -F "$here/server.pa" \
-  > "$runtime/server.log" 2>&1 < /dev/null & echo $! > "$runtime/server.pid")
+cd "$runtime"
+XDG_RUNTIME_DIR="$runtime" HOME="$runtime/home" \
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n -F "$here/server.pa" \
+  > "$runtime/server.log" 2>&1 < /dev/null &
+echo $! > "$runtime/server.pid"
 
 export XDG_RUNTIME_DIR="$runtime" PULSE_SERVER="unix:$runtime/pulse/native"
 for _ in $(seq 50); do
@@ -37,6 +39,7 @@ for _ in $(seq 50); do
   kill -0 "$(cat "$runtime/server.pid")" 2> /dev/null || break
   sleep 0.1
 done
+log=$(tail -n 3 "$runtime/server.log" 2> /dev/null | tr '\n' ' ')
 "$here/stop.sh" "$runtime"
 mkdir -p "$runtime"
-unavailable "the server did not answer: $(tail -n 3 "$runtime/server.log" 2> /dev/null | tr '\n' ' ')"
+unavailable "the server did not answer: $log"
