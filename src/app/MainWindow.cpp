@@ -11,13 +11,18 @@
 #include "core/AppIdentifier.h"
 #include "editor/widgets/DiaryEditor.h"
 #include "editor/widgets/FormatBar.h"
+#include "platform/QtAudioInput.h"
+#include "platform/QtAudioOutput.h"
 #include "platform/ShellOpener.h"
+#include "records/DayKey.h"
+#include "sound/SoundDiary.h"
 #include "ui/ClockFace.h"
 #include "ui/DialogUnits.h"
 #include "ui/IconMenu.h"
 #include "ui/MacButton.h"
 #include "ui/MessageBox.h"
 #include "ui/PageBar.h"
+#include "ui/ProgressBar.h"
 #include "ui/ResourceIcon.h"
 #include "ui/Theme.h"
 #include "ui/WaitCursor.h"
@@ -57,6 +62,10 @@ const QColor HandColour(130, 130, 130);
 
 const QString ExitQuestion =
     QStringLiteral("Do you want to exit Orendel? The Alarm will be stoped.");
+const QString RecoveredMessage =
+    QStringLiteral("A recording on %1 was interrupted when Orendel last ended. What was "
+                   "recorded up to then has been saved with that day's sound.");
+constexpr int SoundTimerMs = 200;
 const QString LeaveUnsavedQuestion =
     QStringLiteral("This day could not be saved. Leave Orendel anyway and lose its changes?");
 
@@ -75,7 +84,8 @@ QFont captionFont() {
 } // namespace
 
 MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword, ShellOpener& shell,
-                       const QUrl& helpPage, bool trayAvailable, QWidget* parent)
+                       const QUrl& helpPage, bool trayAvailable, QWidget* parent,
+                       SoundDevices soundDevices)
     : SkinnedDialog(parent, Kind::MainWindow), m_store(dayStore, loginPassword), m_shell(shell),
       m_helpPage(helpPage), m_settings(ConfigFile::readAll(dayStore)) {
     setWindowTitle(AppIdentifier);
@@ -96,8 +106,7 @@ MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
     buildCalendarRow();
     buildDiaryPage();
     buildPageBar();
-    m_soundPage = new RecorderPage(CalendarLeft, m_calendar->geometry().bottom() + 11, ClientWidth,
-                                   clientArea());
+    buildSoundDiary(soundDevices);
     buildBottomButtons();
     buildMenus();
     m_tray = new TrayIcon(m_trayMenu, trayAvailable, this);
@@ -106,8 +115,10 @@ MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
     Theme::set(*this, m_settings.themeId);
 
     showPageControls(DiaryPage);
+    savePendingRecording();
     loadDay();
     m_tray->add();
+    m_soundTimer.start(SoundTimerMs);
 }
 
 MainWindow::~MainWindow() {
@@ -194,6 +205,34 @@ void MainWindow::buildPageBar() {
     m_pageBar->select(DiaryPage);
 }
 
+void MainWindow::buildSoundDiary(SoundDevices devices) {
+    if (!devices.input) {
+        m_ownedInput = std::make_unique<QtAudioInput>();
+        devices.input = m_ownedInput.get();
+    }
+    if (!devices.output) {
+        m_ownedOutput = std::make_unique<QtAudioOutput>();
+        devices.output = m_ownedOutput.get();
+    }
+    m_sound = std::make_unique<SoundDiary>(m_store, *devices.input, *devices.output);
+    m_soundPage = new RecorderPage(*m_sound, CalendarLeft, m_calendar->geometry().bottom() + 11,
+                                   ClientWidth, clientArea());
+}
+
+void MainWindow::connectSoundCommands() {
+    const std::pair<RecorderPage::Button, void (MainWindow::*)()> commands[] = {
+        {RecorderPage::Play, &MainWindow::playSound},
+        {RecorderPage::Stop, &MainWindow::stopSound},
+        {RecorderPage::Pause, &MainWindow::pauseSound},
+        {RecorderPage::Record, &MainWindow::recordSound},
+        {RecorderPage::Delete, &MainWindow::deleteSound},
+    };
+    for (const auto& [button, command] : commands)
+        connect(m_soundPage->button(button), &MacButton::clicked, this, command);
+    connect(m_sound.get(), &SoundDiary::levelReported, this, &MainWindow::showLevel);
+    connect(&m_soundTimer, &QTimer::timeout, this, &MainWindow::updateSoundControls);
+}
+
 void MainWindow::buildBottomButtons() {
     struct Picture {
         int command;
@@ -254,6 +293,7 @@ void MainWindow::connectCommands() {
     connect(m_pageBar, &PageBar::buttonClicked, this, &MainWindow::showPage);
     connect(m_editor, &DiaryEditor::caretMoved, m_formatBar, &FormatBar::syncWithSelection);
     connect(m_tray, &TrayIcon::doubleClicked, this, &MainWindow::toggleFromTray);
+    connectSoundCommands();
     const auto shortcut = [this](QKeySequence keys, auto slot) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
     };
@@ -318,6 +358,11 @@ void MainWindow::runCommand(int command) {
 }
 
 void MainWindow::onDaySelected() {
+    // One day's recording never ends up in another day's file.
+    if (m_sound->state() == SoundState::Recording) {
+        returnToShownDay();
+        return;
+    }
     m_alarmPanel->commitAlarmEdits();
     if (!saveDay()) {
         returnToShownDay();
@@ -353,13 +398,103 @@ void MainWindow::loadDay() {
     const bool shown = !m_day.key.isEmpty();
     if (shown && (selected.year() != m_day.date.year() || selected.month() != m_day.date.month()))
         m_dayMarkCache = -1;
-    if (shown && selected == m_day.date)
+    const bool changed = !shown || selected != m_day.date;
+    if (changed) {
+        const Result<void> reset = m_sound->reset();
+        if (!reset)
+            showFailure(reset.error());
+        m_day = m_store.load(selected);
+        showDiaryPage();
+        m_formatBar->syncWithSelection();
+        showAlarms();
+    }
+    loadSound(changed);
+    if (changed)
+        refreshDayMarks();
+}
+
+// The day's sound is read only for the Recorder page, and not again while it
+// is held or a recording runs.
+void MainWindow::loadSound(bool dayChanged) {
+    if (m_soundPage->isHidden() || m_sound->state() == SoundState::Recording ||
+        (!dayChanged && m_sound->hasSound()))
         return;
-    m_day = m_store.load(selected);
-    showDiaryPage();
-    m_formatBar->syncWithSelection();
-    showAlarms();
+    const Result<void> loaded = m_sound->load(m_day);
+    if (!loaded)
+        showMessage(loaded.error(), nullptr);
+}
+
+void MainWindow::savePendingRecording() {
+    const Result<QString> saved = m_sound->savePending();
+    if (!saved)
+        showFailure(saved.error());
+    else if (const std::optional<QDate> day = parseDayKey(saved.value()))
+        showFailure(
+            RecoveredMessage.arg(QLocale::c().toString(*day, QStringLiteral("MMM dd, yyyy"))));
+}
+
+void MainWindow::playSound() {
+    m_sound->player().play();
+}
+
+void MainWindow::pauseSound() {
+    m_sound->player().pause();
+}
+
+// Ends playing, or saves what was recorded into the day's sound.
+void MainWindow::stopSound() {
+    const WaitCursor wait;
+    const bool recording = m_sound->state() == SoundState::Recording;
+    const Result<void> stopped = m_sound->stop(m_day);
+    if (!stopped)
+        showFailure(stopped.error());
+    m_soundPage->LevelBar()->setPosition(0);
+    if (recording)
+        refreshDayMarks();
+}
+
+void MainWindow::recordSound() {
+    const WaveFormat format =
+        WaveFormat::forRecording(static_cast<quint32>(m_configDlg->sampleRate()),
+                                 static_cast<quint16>(m_configDlg->bitsPerSample()));
+    const Result<void> started = m_sound->record(m_day, format);
+    if (!started)
+        showFailure(started.error());
+    updateSoundControls();
+}
+
+void MainWindow::deleteSound() {
+    const Result<void> deleted = m_sound->deleteSound(m_day);
+    if (!deleted)
+        showFailure(deleted.error());
     refreshDayMarks();
+}
+
+// The level bar takes the range of the sound's width and ignores a level
+// outside it.
+void MainWindow::showLevel(int level, int maximum) {
+    ProgressBar* bar = m_soundPage->LevelBar();
+    bar->setRange(0, maximum);
+    bar->setPosition(level);
+}
+
+void MainWindow::updateSoundControls() {
+    if (m_soundPage->isHidden())
+        return;
+    const SoundState state = m_sound->state();
+    const bool held = m_sound->hasSound();
+    const bool recording = state == SoundState::Recording;
+    const bool stopped = state == SoundState::Stopped;
+    const auto enable = [this](RecorderPage::Button button, bool enabled) {
+        m_soundPage->button(button)->setEnabled(enabled);
+    };
+    enable(RecorderPage::Play, held && (stopped || state == SoundState::Paused));
+    enable(RecorderPage::Stop, !stopped && (held || recording));
+    enable(RecorderPage::Pause, held && state == SoundState::Playing);
+    enable(RecorderPage::Record, stopped);
+    enable(RecorderPage::Delete, held && stopped);
+    m_calendar->setEnabled(!recording);
+    m_pageBar->setEnabled(!recording);
 }
 
 void MainWindow::showDiaryPage() {
@@ -453,6 +588,8 @@ void MainWindow::refreshDayMarks() {
 }
 
 void MainWindow::showPage(int page) {
+    if (m_sound->state() == SoundState::Recording)
+        return;
     showPageControls(page);
     // A page that could not be saved stays in the editor; the day is not reloaded.
     if (saveDay())
@@ -541,6 +678,8 @@ void MainWindow::done(int result) {
 bool MainWindow::finish(bool mayStay) {
     if (m_finished)
         return true;
+    if (m_sound->state() == SoundState::Recording)
+        stopSound();
     m_alarmPanel->commitAlarmEdits();
     if (!saveDay() && mayStay && !askSkinYesNo(LeaveUnsavedQuestion, this))
         return false;

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <map>
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -19,6 +20,9 @@ namespace orendel {
 enum class Icon;
 
 class AlarmPanel;
+class AudioInput;
+class AudioOutput;
+class SoundDiary;
 class ClockFace;
 class SettingsDialog;
 class DiaryEditor;
@@ -30,6 +34,12 @@ class RecorderPage;
 class TrayIcon;
 class PageBar;
 class ShellOpener;
+
+// The microphone and speaker of the sound diary; null ones are the desktop's own.
+struct SoundDevices {
+    AudioInput* input = nullptr;
+    AudioOutput* output = nullptr;
+};
 
 // The main window: the month calendar that chooses the day, the clock, the
 // alarm panel, the diary page with its formatting bar and the sound page, in
@@ -67,7 +77,8 @@ public:
 
     // `dayStore` ends in '/'; `loginPassword` stamps the day files.
     MainWindow(const QString& dayStore, const QByteArray& loginPassword, ShellOpener& shell,
-               const QUrl& helpPage, bool trayAvailable, QWidget* parent = nullptr);
+               const QUrl& helpPage, bool trayAvailable, QWidget* parent = nullptr,
+               SoundDevices soundDevices = {});
     ~MainWindow() override;
 
     // The day selection flow: commit the alarm being edited, save the day
@@ -85,6 +96,16 @@ public:
     void openSettings();
     void runCommand(int command);
 
+    // The Recorder page's buttons.
+    void playSound();
+    void stopSound();
+    void pauseSound();
+    void recordSound();
+    void deleteSound();
+    // Timer 2003: enables the sound buttons, the calendar and the page bar by
+    // the sound diary's state while the Recorder page shows.
+    void updateSoundControls();
+
     const Day& shownDay() const { return m_day; }
     MonthCalendar* calendar() const { return m_calendar; }
     DiaryEditor* editor() const { return m_editor; }
@@ -93,6 +114,9 @@ public:
     TrayIcon* tray() const { return m_tray; }
     IconMenu* trayMenu() const { return m_trayMenu; }
     SettingsDialog* settingsDialog() const { return m_configDlg; }
+    SoundDiary* soundDiary() const { return m_sound.get(); }
+    RecorderPage* recorderPage() const { return m_soundPage; }
+    PageBar* pageBar() const { return m_pageBar; }
 
     // Ends the window at once (Enter where no control takes it).
     void accept() override;
@@ -126,6 +150,11 @@ private:
     Result<void> saveDiaryPage(QStringList& kept);
     Result<void> saveAlarms(QStringList& kept);
     void showFailure(const QString& message);
+    void buildSoundDiary(SoundDevices devices);
+    void connectSoundCommands();
+    void loadSound(bool dayChanged);
+    void savePendingRecording();
+    void showLevel(int level, int maximum);
     void hideToTray();
     void showFromTray();
     void toggleFromTray();
@@ -154,6 +183,11 @@ private:
     SettingsDialog* m_configDlg = nullptr;
     std::map<int, MacButton*> m_buttons;
     QTimer m_clockTimer;
+    QTimer m_soundTimer;
+    std::unique_ptr<AudioInput> m_ownedInput;
+    std::unique_ptr<AudioOutput> m_ownedOutput;
+    // Declared after the devices it uses, so that it goes first.
+    std::unique_ptr<SoundDiary> m_sound;
 
     Day m_day;
     // The marks last given to the calendar; -1 forces the next refresh.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecorderPage.h"
 
+#include "sound/widgets/SoundDiaryView.h"
 #include "ui/MacButton.h"
 #include "ui/ProgressBar.h"
 
@@ -30,17 +31,16 @@ constexpr int ButtonWidth = 52;
 constexpr int PageBottom = 446;
 constexpr int ViewBottom = 380;
 constexpr int VolumeTop = 382;
-const QColor ViewBackground(150, 150, 150);
 const QColor LevelColour(80, 255, 0);
 
 } // namespace
 
-RecorderPage::RecorderPage(int left, int top, int clientWidth, QWidget* parent)
+RecorderPage::RecorderPage(SoundDiary& diary, int left, int top, int clientWidth, QWidget* parent)
     : QWidget(parent), m_top(top) {
     setGeometry(0, top, clientWidth, PageBottom - top);
     buildButtons(left);
     buildLevel();
-    buildView(clientWidth);
+    buildView(diary, clientWidth);
     buildVolumes(clientWidth);
 }
 
@@ -71,13 +71,9 @@ void RecorderPage::buildLevel() {
     m_level->setBorder(true);
 }
 
-void RecorderPage::buildView(int clientWidth) {
-    m_view = new QWidget(this);
+void RecorderPage::buildView(SoundDiary& diary, int clientWidth) {
+    m_view = new SoundDiaryView(diary, this);
     m_view->setGeometry(10, 34, clientWidth - 20, ViewBottom - m_top - 34);
-    m_view->setAutoFillBackground(true);
-    QPalette palette = m_view->palette();
-    palette.setColor(QPalette::Window, ViewBackground);
-    m_view->setPalette(palette);
 }
 
 void RecorderPage::buildVolumes(int clientWidth) {
