@@ -594,6 +594,7 @@ void MainWindow::showPage(int page) {
     // A page that could not be saved stays in the editor; the day is not reloaded.
     if (saveDay())
         loadDay();
+    updateSoundControls();
 }
 
 void MainWindow::showPageControls(int page) {
