@@ -64,9 +64,7 @@ bool Player::play() {
 bool Player::playFromStart() {
     const qint64 now = position();
     seek(now < dataSize() - 1 && now != 0 ? m_playPosition : 0);
-    if (!m_output.play(QByteArrayView(m_sound.samples).sliced(m_start)))
-        return false;
-    return true;
+    return static_cast<bool>(m_output.play(fromStart()));
 }
 
 void Player::pause() {
@@ -94,7 +92,7 @@ bool Player::seek(qint64 offset) {
     m_start = std::clamp(bits * (offset / bits), qint64{0}, dataSize());
     if (m_state == SoundState::Playing || m_state == SoundState::Paused) {
         m_output.reset();
-        if (!m_output.play(QByteArrayView(m_sound.samples).sliced(m_start))) {
+        if (!m_output.play(fromStart())) {
             m_timer.stop();
             setState(SoundState::Stopped);
             return false;
@@ -110,6 +108,10 @@ bool Player::seek(qint64 offset) {
 void Player::setEndMarker(qint64 offset) {
     m_endMarker = offset;
     emit positionChanged();
+}
+
+QByteArrayView Player::fromStart() const {
+    return QByteArrayView(m_sound.samples).sliced(m_start);
 }
 
 void Player::setState(SoundState state) {

@@ -56,6 +56,8 @@ signals:
 private:
     void setState(SoundState state);
     bool playFromStart();
+    // The samples from the start point to the end: what plays.
+    QByteArrayView fromStart() const;
     void onFinished();
     void onTick();
 
