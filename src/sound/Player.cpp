@@ -26,7 +26,7 @@ Result<void> Player::load(const WavImage& sound) {
     m_start = 0;
     m_endMarker = -1;
     m_playPosition = 0;
-    emit positionChanged();
+    emit soundChanged();
     return Result<void>::success();
 }
 
@@ -38,7 +38,7 @@ void Player::close() {
     m_output.close();
     m_loaded = false;
     m_sound = {};
-    emit positionChanged();
+    emit soundChanged();
 }
 
 qint64 Player::position() const {

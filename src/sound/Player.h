@@ -52,6 +52,8 @@ public:
 signals:
     void positionChanged();
     void stateChanged();
+    // A sound was loaded or forgotten.
+    void soundChanged();
 
 private:
     void setState(SoundState state);

@@ -16,6 +16,7 @@ SoundDiary::SoundDiary(const DayStore& store, AudioInput& input, AudioOutput& ou
                        QObject* parent)
     : QObject(parent), m_store(store), m_player(output), m_recorder(input, store.soundTempPath()),
       m_pending(store.soundTempPath() + QStringLiteral(".day")) {
+    connect(&m_player, &Player::soundChanged, this, &SoundDiary::soundChanged);
     connect(&m_player, &Player::stateChanged, this, &SoundDiary::stateChanged);
     connect(&m_player, &Player::positionChanged, this, &SoundDiary::positionChanged);
     connect(&m_recorder, &Recorder::levelReported, this, &SoundDiary::levelReported);

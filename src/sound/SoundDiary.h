@@ -54,6 +54,7 @@ public:
     Result<QString> savePending();
 
 signals:
+    void soundChanged();
     void stateChanged();
     void positionChanged();
     void levelReported(int level, int maximum);
