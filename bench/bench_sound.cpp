@@ -5,6 +5,10 @@
 // measured in the same run), and the process's peak memory over the size of
 // the file, "peak_x_file". The output device is a silent stand-in, so the
 // figure does not depend on a sound server.
+// The waveform of that hour: the per-column summary over a memcpy of the
+// same samples ("x_memcpy"), the whole picture from the loaded samples, and
+// the straightforward drawing of one line segment per frame, measured on ten
+// seconds and given per hour ("hour_s").
 #include "app/MainWindow.h"
 #include "app/MonthCalendar.h"
 #include "app/RecorderPage.h"
@@ -15,16 +19,21 @@
 #include "sound/AudioInput.h"
 #include "sound/AudioOutput.h"
 #include "sound/WavImage.h"
+#include "sound/WaveformSummary.h"
+#include "sound/widgets/WaveformPicture.h"
+#include "ui/GdiPainter.h"
 #include "ui/MacButton.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <sys/resource.h>
 
 using namespace orendel;
@@ -133,8 +142,71 @@ void HourRecordingToPlay(benchmark::State& state) {
     state.counters["peak_x_file"] = peakBytes() / fileBytes;
 }
 
+WavImage hourInMemory(qint64 seconds) {
+    QByteArray samples(qsizetype{44100} * 2 * seconds, Qt::Uninitialized);
+    for (qsizetype i = 0; i < samples.size(); i += 2)
+        samples[i + 1] = static_cast<char>((i / 64) % 90);
+    return {WaveFormat::forRecording(44100, 16), samples};
+}
+
+const QSize ViewSize(614, 160);
+
+double memcpySeconds(const QByteArray& bytes) {
+    QByteArray copy(bytes.size(), Qt::Uninitialized);
+    QElapsedTimer timer;
+    timer.start();
+    std::memcpy(copy.data(), bytes.constData(), static_cast<size_t>(bytes.size()));
+    benchmark::DoNotOptimize(copy.data());
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+void HourWaveformSummary(benchmark::State& state) {
+    const WavImage sound = hourInMemory(3600);
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(WaveformSummary::build(sound, ViewSize).columns().data());
+        seconds += static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    }
+    const double each = seconds / static_cast<double>(state.iterations());
+    state.counters["x_memcpy"] = each / memcpySeconds(sound.samples);
+}
+
+void HourWaveformPicture(benchmark::State& state) {
+    const WavImage sound = hourInMemory(3600);
+    const QFont font(QStringLiteral("Tahoma"));
+    for (auto _ : state) {
+        const QImage picture =
+            WaveformPicture::draw(sound, WaveformSummary::build(sound, ViewSize), ViewSize, font);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
+void PerFrameDrawing(benchmark::State& state) {
+    constexpr qint64 Seconds = 10;
+    const WavImage sound = hourInMemory(Seconds);
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QImage image(ViewSize, QImage::Format_RGB32);
+        image.fill(WaveformPicture::Background);
+        QPainter painter(&image);
+        GdiPainter dc(painter);
+        const std::vector<QPoint> points = WaveformSummary::path(sound, ViewSize);
+        for (size_t i = 1; i < points.size(); ++i)
+            dc.line(points[i - 1], points[i], WaveformPicture::WaveColour);
+        seconds += static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    }
+    state.counters["hour_s"] = seconds / static_cast<double>(state.iterations()) * 3600 / Seconds;
+}
+
 } // namespace
 
+BENCHMARK(HourWaveformSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(HourWaveformPicture)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PerFrameDrawing)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HourRecordingToPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {

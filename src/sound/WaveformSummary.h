@@ -14,9 +14,9 @@ namespace orendel {
 // The waveform picture of a sound, reduced to what each pixel column holds.
 // The picture is a line through one point per frame (the first channel's
 // sample), starting at the zero line's left end, with every segment leaving
-// out its end point. Within one column the segments are vertical, so a column
-// shows the span from its lowest to its highest point; only the segments
-// between columns and the last column need drawing as lines.
+// out its end point. Frame f lies at x = f × (width ÷ frames), truncated. Within one column the
+// segments are vertical, so a column shows the span from its lowest to its highest point; only the
+// segments between columns and the last column need drawing as lines.
 class WaveformSummary {
 public:
     // Rows kept free of the waveform above and below.
