@@ -11,6 +11,7 @@
 #include "core/AppIdentifier.h"
 #include "editor/widgets/DiaryEditor.h"
 #include "editor/widgets/FormatBar.h"
+#include "platform/PulseMixer.h"
 #include "platform/QtAudioInput.h"
 #include "platform/QtAudioOutput.h"
 #include "platform/ShellOpener.h"
@@ -33,6 +34,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -66,6 +69,7 @@ const QString RecoveredMessage =
     QStringLiteral("A recording on %1 was interrupted when Orendel last ended. What was "
                    "recorded up to then has been saved with that day's sound.");
 constexpr int SoundTimerMs = 200;
+constexpr int VolumeStep = 4096;
 const QString LeaveUnsavedQuestion =
     QStringLiteral("This day could not be saved. Leave Orendel anyway and lose its changes?");
 
@@ -123,6 +127,7 @@ MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
 
 MainWindow::~MainWindow() {
     finish(false);
+    m_mixer->changed = nullptr;
 }
 
 // Minimize and Hide join the close button of the skinned caption.
@@ -214,6 +219,11 @@ void MainWindow::buildSoundDiary(SoundDevices devices) {
         m_ownedOutput = std::make_unique<QtAudioOutput>();
         devices.output = m_ownedOutput.get();
     }
+    if (!devices.mixer) {
+        m_ownedMixer = std::make_unique<PulseMixer>();
+        devices.mixer = m_ownedMixer.get();
+    }
+    m_mixer = devices.mixer;
     m_sound = std::make_unique<SoundDiary>(m_store, *devices.input, *devices.output);
     m_soundPage = new RecorderPage(*m_sound, CalendarLeft, m_calendar->geometry().bottom() + 11,
                                    ClientWidth, clientArea());
@@ -231,6 +241,30 @@ void MainWindow::connectSoundCommands() {
         connect(m_soundPage->button(button), &MacButton::clicked, this, command);
     connect(m_sound.get(), &SoundDiary::levelReported, this, &MainWindow::showLevel);
     connect(&m_soundTimer, &QTimer::timeout, this, &MainWindow::updateSoundControls);
+    connectMixer();
+}
+
+// A slider step is 4096 mixer units; the sliders follow the volumes
+// wherever they are changed.
+void MainWindow::connectMixer() {
+    for (int line = 0; line < 3; ++line) {
+        QSlider* slider = m_soundPage->volumeSlider(static_cast<Mixer::Line>(line));
+        connect(slider, &QSlider::valueChanged, this, [this, line](int position) {
+            m_mixer->setVolume(static_cast<Mixer::Line>(line), position * VolumeStep);
+        });
+        showVolume(line);
+    }
+    m_mixer->changed = [this](Mixer::Line line) { showVolume(static_cast<int>(line)); };
+}
+
+void MainWindow::showVolume(int line) {
+    const auto mixerLine = static_cast<Mixer::Line>(line);
+    QSlider* slider = m_soundPage->volumeSlider(mixerLine);
+    const QSignalBlocker blocker(slider);
+    const bool available = m_mixer->available(mixerLine);
+    slider->setRange(0, available ? Mixer::Maximum / VolumeStep : 0);
+    slider->setValue(m_mixer->volume(mixerLine) / VolumeStep);
+    slider->setEnabled(available);
 }
 
 void MainWindow::buildBottomButtons() {

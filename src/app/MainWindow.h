@@ -22,6 +22,7 @@ enum class Icon;
 class AlarmPanel;
 class AudioInput;
 class AudioOutput;
+class Mixer;
 class SoundDiary;
 class ClockFace;
 class SettingsDialog;
@@ -35,10 +36,12 @@ class TrayIcon;
 class PageBar;
 class ShellOpener;
 
-// The microphone and speaker of the sound diary; null ones are the desktop's own.
+// The microphone, speaker and mixer of the sound diary; null ones are the
+// desktop's own.
 struct SoundDevices {
     AudioInput* input = nullptr;
     AudioOutput* output = nullptr;
+    Mixer* mixer = nullptr;
 };
 
 // The main window: the month calendar that chooses the day, the clock, the
@@ -155,6 +158,8 @@ private:
     void loadSound(bool dayChanged);
     void savePendingRecording();
     void showLevel(int level, int maximum);
+    void connectMixer();
+    void showVolume(int line);
     void hideToTray();
     void showFromTray();
     void toggleFromTray();
@@ -186,6 +191,8 @@ private:
     QTimer m_soundTimer;
     std::unique_ptr<AudioInput> m_ownedInput;
     std::unique_ptr<AudioOutput> m_ownedOutput;
+    std::unique_ptr<Mixer> m_ownedMixer;
+    Mixer* m_mixer = nullptr;
     // Declared after the devices it uses, so that it goes first.
     std::unique_ptr<SoundDiary> m_sound;
 

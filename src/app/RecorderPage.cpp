@@ -80,8 +80,9 @@ void RecorderPage::buildVolumes(int clientWidth) {
     m_volumes = new QGroupBox(QStringLiteral("Volume Control"), this);
     m_volumes->setGeometry(10, VolumeTop - m_top, clientWidth - 20, PageBottom - VolumeTop);
     int x = 12;
+    size_t line = 0;
     for (const char* caption : {"Mic", "Master", "Wave"}) {
-        addVolume(QString::fromLatin1(caption), x);
+        m_sliders[line++] = addVolume(QString::fromLatin1(caption), x);
         x += 200;
     }
 }
@@ -91,7 +92,7 @@ QSlider* RecorderPage::addVolume(const QString& caption, int x) {
     label->setGeometry(x, 30, 50, 16);
     auto* slider = new QSlider(Qt::Horizontal, m_volumes);
     slider->setGeometry(x + 52, 28, 130, 20);
-    // Without a mixer the sliders have nothing to set.
+    // Until the mixer tells of its line, the slider has nothing to set.
     slider->setRange(0, 0);
     slider->setEnabled(false);
     return slider;

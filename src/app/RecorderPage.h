@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sound/Mixer.h"
+
 #include <QWidget>
+
+#include <array>
 
 class QGroupBox;
 class QSlider;
@@ -29,6 +33,7 @@ public:
     MacButton* button(Button id) const;
     ProgressBar* LevelBar() const { return m_level; }
     SoundDiaryView* view() const { return m_view; }
+    QSlider* volumeSlider(Mixer::Line line) const { return m_sliders[static_cast<size_t>(line)]; }
 
 private:
     void buildButtons(int left);
@@ -42,6 +47,7 @@ private:
     ProgressBar* m_level = nullptr;
     SoundDiaryView* m_view = nullptr;
     QGroupBox* m_volumes = nullptr;
+    std::array<QSlider*, 3> m_sliders = {};
 };
 
 } // namespace orendel

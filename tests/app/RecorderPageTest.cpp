@@ -16,10 +16,12 @@
 #include "CaseName.h"
 #include "FakeAudioInput.h"
 #include "FakeAudioOutput.h"
+#include "FakeMixer.h"
 #include "FakeShellOpener.h"
 #include "TempDir.h"
 
 #include <QFileInfo>
+#include <QSlider>
 #include <QTextCharFormat>
 
 #include <gtest/gtest.h>
@@ -41,9 +43,9 @@ protected:
     RecorderPageTest() : store(dir.path() + QLatin1Char('/')) {}
 
     std::unique_ptr<MainWindow> open() {
-        auto window = std::make_unique<MainWindow>(store, Password, shell,
-                                                   QUrl(QStringLiteral("file:///help/ox.html")),
-                                                   false, nullptr, SoundDevices{&input, &output});
+        auto window = std::make_unique<MainWindow>(
+            store, Password, shell, QUrl(QStringLiteral("file:///help/ox.html")), false, nullptr,
+            SoundDevices{&input, &output, &mixer});
         window->calendar()->setSelectedDate(First);
         window->showPage(MainWindow::SoundPage);
         return window;
@@ -71,6 +73,7 @@ protected:
     FakeShellOpener shell;
     FakeAudioInput input;
     FakeAudioOutput output;
+    FakeMixer mixer;
 };
 
 // Which of Play, Stop, Pause, Record, Delete, the calendar and the page bar
@@ -204,6 +207,25 @@ TEST_F(RecorderPageTest, ARecordingCutOffLastTimeIsSavedAtStartAndSaidSo) {
     EXPECT_TRUE(isBold(*window, First));
     EXPECT_TRUE(window->soundDiary()->hasSound());
     EXPECT_EQ(window->soundDiary()->player().dataSize(), 3000);
+}
+
+// A slider step is 4096 units; a line that is missing shows 0..0 and is off.
+TEST_F(RecorderPageTest, VolumeSlidersSetTheMixerAndFollowItsChanges) {
+    mixer.change(Mixer::Line::Master, true, 65535);
+    auto window = open();
+    QSlider* master = window->recorderPage()->volumeSlider(Mixer::Line::Master);
+    QSlider* wave = window->recorderPage()->volumeSlider(Mixer::Line::Wave);
+    EXPECT_EQ(master->maximum(), 15);
+    EXPECT_EQ(master->value(), 15);
+    master->setValue(3);
+    EXPECT_EQ(mixer.volume(Mixer::Line::Master), 3 * 4096);
+    mixer.change(Mixer::Line::Master, true, 40000);
+    EXPECT_EQ(master->value(), 9);
+    EXPECT_EQ(wave->maximum(), 0);
+    EXPECT_FALSE(wave->isEnabled());
+    mixer.change(Mixer::Line::Wave, true, 8192);
+    EXPECT_TRUE(wave->isEnabled());
+    EXPECT_EQ(wave->value(), 2);
 }
 
 } // namespace
