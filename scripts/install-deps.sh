@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev ripgrep
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils sox
 )
 
 missing=()

@@ -13,7 +13,12 @@
 #include "editor/widgets/DiaryEditor.h"
 #include "editor/widgets/FormatBar.h"
 #include "platform/MultimediaAlarmPlayer.h"
+#include "platform/PulseMixer.h"
+#include "platform/QtAudioInput.h"
+#include "platform/QtAudioOutput.h"
 #include "platform/ShellOpener.h"
+#include "records/DayKey.h"
+#include "sound/SoundDiary.h"
 #include "ui/ClockFace.h"
 #include "ui/ColorListBox.h"
 #include "ui/DialogUnits.h"
@@ -21,6 +26,7 @@
 #include "ui/MacButton.h"
 #include "ui/MessageBox.h"
 #include "ui/PageBar.h"
+#include "ui/ProgressBar.h"
 #include "ui/ResourceIcon.h"
 #include "ui/Theme.h"
 #include "ui/WaitCursor.h"
@@ -31,6 +37,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -64,6 +72,11 @@ constexpr int SearchWaitDelay = 400;
 
 const QString ExitQuestion =
     QStringLiteral("Do you want to exit Orendel? The Alarm will be stoped.");
+const QString RecoveredMessage =
+    QStringLiteral("A recording on %1 was interrupted when Orendel last ended. What was "
+                   "recorded up to then has been saved with that day's sound.");
+constexpr int SoundTimerMs = 200;
+constexpr int VolumeStep = 4096;
 const QString LeaveUnsavedQuestion =
     QStringLiteral("This day could not be saved. Leave Orendel anyway and lose its changes?");
 
@@ -78,7 +91,8 @@ QFont captionFont() {
 } // namespace
 
 MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword, ShellOpener& shell,
-                       const QUrl& helpPage, bool trayAvailable, QWidget* parent)
+                       const QUrl& helpPage, bool trayAvailable, QWidget* parent,
+                       SoundDevices soundDevices)
     : SkinnedDialog(parent, Kind::MainWindow), m_store(dayStore, loginPassword), m_shell(shell),
       m_helpPage(helpPage), m_settings(ConfigFile::readAll(dayStore)),
       m_alarmPlayerFactory([] { return std::make_unique<MultimediaAlarmPlayer>(); }) {
@@ -101,8 +115,7 @@ MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
     buildDiaryPage();
     buildSearchPanel();
     buildPageBar();
-    m_soundPage = new RecorderPage(CalendarLeft, m_calendar->geometry().bottom() + 11, ClientWidth,
-                                   clientArea());
+    buildSoundDiary(soundDevices);
     buildBottomButtons();
     buildMenus();
     m_tray = new TrayIcon(m_trayMenu, trayAvailable, this);
@@ -111,13 +124,16 @@ MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
     Theme::set(*this, m_settings.themeId);
 
     showPageControls(DiaryPage);
+    savePendingRecording();
     loadDay();
     m_tray->add();
     m_store.search().fillInBackground();
+    m_soundTimer.start(SoundTimerMs);
 }
 
 MainWindow::~MainWindow() {
     finish(false);
+    m_mixer->changed = nullptr;
 }
 
 // Minimize and Hide join the close button of the skinned caption.
@@ -213,6 +229,63 @@ void MainWindow::buildPageBar() {
     m_pageBar->select(DiaryPage);
 }
 
+void MainWindow::buildSoundDiary(SoundDevices devices) {
+    if (!devices.input) {
+        m_ownedInput = std::make_unique<QtAudioInput>();
+        devices.input = m_ownedInput.get();
+    }
+    if (!devices.output) {
+        m_ownedOutput = std::make_unique<QtAudioOutput>();
+        devices.output = m_ownedOutput.get();
+    }
+    if (!devices.mixer) {
+        m_ownedMixer = std::make_unique<PulseMixer>();
+        devices.mixer = m_ownedMixer.get();
+    }
+    m_mixer = devices.mixer;
+    m_sound = std::make_unique<SoundDiary>(m_store, *devices.input, *devices.output);
+    m_soundPage = new RecorderPage(*m_sound, CalendarLeft, m_calendar->geometry().bottom() + 11,
+                                   ClientWidth, clientArea());
+}
+
+void MainWindow::connectSoundCommands() {
+    const std::pair<RecorderPage::Button, void (MainWindow::*)()> commands[] = {
+        {RecorderPage::Play, &MainWindow::playSound},
+        {RecorderPage::Stop, &MainWindow::stopSound},
+        {RecorderPage::Pause, &MainWindow::pauseSound},
+        {RecorderPage::Record, &MainWindow::recordSound},
+        {RecorderPage::Delete, &MainWindow::deleteSound},
+    };
+    for (const auto& [button, command] : commands)
+        connect(m_soundPage->button(button), &MacButton::clicked, this, command);
+    connect(m_sound.get(), &SoundDiary::levelReported, this, &MainWindow::showLevel);
+    connect(&m_soundTimer, &QTimer::timeout, this, &MainWindow::updateSoundControls);
+    connectMixer();
+}
+
+// A slider step is 4096 mixer units; the sliders follow the volumes
+// wherever they are changed.
+void MainWindow::connectMixer() {
+    for (int line = 0; line < 3; ++line) {
+        QSlider* slider = m_soundPage->volumeSlider(static_cast<Mixer::Line>(line));
+        connect(slider, &QSlider::valueChanged, this, [this, line](int position) {
+            m_mixer->setVolume(static_cast<Mixer::Line>(line), position * VolumeStep);
+        });
+        showVolume(line);
+    }
+    m_mixer->changed = [this](Mixer::Line line) { showVolume(static_cast<int>(line)); };
+}
+
+void MainWindow::showVolume(int line) {
+    const auto mixerLine = static_cast<Mixer::Line>(line);
+    QSlider* slider = m_soundPage->volumeSlider(mixerLine);
+    const QSignalBlocker blocker(slider);
+    const bool available = m_mixer->available(mixerLine);
+    slider->setRange(0, available ? Mixer::Maximum / VolumeStep : 0);
+    slider->setValue(m_mixer->volume(mixerLine) / VolumeStep);
+    slider->setEnabled(available);
+}
+
 void MainWindow::buildBottomButtons() {
     struct Picture {
         int command;
@@ -279,6 +352,7 @@ void MainWindow::connectCommands() {
     connect(m_tray, &TrayIcon::doubleClicked, this, &MainWindow::toggleFromTray);
     connect(m_clockFace, &ClockFace::doubleClicked, this, &MainWindow::showClockWindow);
     connect(m_alarmPanel, &AlarmPanel::alarmTried, this, &MainWindow::testAlarm);
+    connectSoundCommands();
     const auto shortcut = [this](QKeySequence keys, auto slot) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
     };
@@ -347,6 +421,11 @@ void MainWindow::runCommand(int command) {
 }
 
 void MainWindow::onDaySelected() {
+    // One day's recording never ends up in another day's file.
+    if (m_sound->state() == SoundState::Recording) {
+        returnToShownDay();
+        return;
+    }
     m_alarmPanel->commitAlarmEdits();
     if (!saveDay()) {
         returnToShownDay();
@@ -382,13 +461,103 @@ void MainWindow::loadDay() {
     const bool shown = !m_day.key.isEmpty();
     if (shown && (selected.year() != m_day.date.year() || selected.month() != m_day.date.month()))
         m_dayMarkCache = -1;
-    if (shown && selected == m_day.date)
+    const bool changed = !shown || selected != m_day.date;
+    if (changed) {
+        const Result<void> reset = m_sound->reset();
+        if (!reset)
+            showFailure(reset.error());
+        m_day = m_store.load(selected);
+        showDiaryPage();
+        m_formatBar->syncWithSelection();
+        showAlarms();
+    }
+    loadSound(changed);
+    if (changed)
+        refreshDayMarks();
+}
+
+// The day's sound is read only for the Recorder page, and not again while it
+// is held or a recording runs.
+void MainWindow::loadSound(bool dayChanged) {
+    if (m_soundPage->isHidden() || m_sound->state() == SoundState::Recording ||
+        (!dayChanged && m_sound->hasSound()))
         return;
-    m_day = m_store.load(selected);
-    showDiaryPage();
-    m_formatBar->syncWithSelection();
-    showAlarms();
+    const Result<void> loaded = m_sound->load(m_day);
+    if (!loaded)
+        showMessage(loaded.error(), nullptr);
+}
+
+void MainWindow::savePendingRecording() {
+    const Result<QString> saved = m_sound->savePending();
+    if (!saved)
+        showFailure(saved.error());
+    else if (const std::optional<QDate> day = parseDayKey(saved.value()))
+        showFailure(
+            RecoveredMessage.arg(QLocale::c().toString(*day, QStringLiteral("MMM dd, yyyy"))));
+}
+
+void MainWindow::playSound() {
+    m_sound->player().play();
+}
+
+void MainWindow::pauseSound() {
+    m_sound->player().pause();
+}
+
+// Ends playing, or saves what was recorded into the day's sound.
+void MainWindow::stopSound() {
+    const WaitCursor wait;
+    const bool recording = m_sound->state() == SoundState::Recording;
+    const Result<void> stopped = m_sound->stop(m_day);
+    if (!stopped)
+        showFailure(stopped.error());
+    m_soundPage->LevelBar()->setPosition(0);
+    if (recording)
+        refreshDayMarks();
+}
+
+void MainWindow::recordSound() {
+    const WaveFormat format =
+        WaveFormat::forRecording(static_cast<quint32>(m_configDlg->sampleRate()),
+                                 static_cast<quint16>(m_configDlg->bitsPerSample()));
+    const Result<void> started = m_sound->record(m_day, format);
+    if (!started)
+        showFailure(started.error());
+    updateSoundControls();
+}
+
+void MainWindow::deleteSound() {
+    const Result<void> deleted = m_sound->deleteSound(m_day);
+    if (!deleted)
+        showFailure(deleted.error());
     refreshDayMarks();
+}
+
+// The level bar takes the range of the sound's width and ignores a level
+// outside it.
+void MainWindow::showLevel(int level, int maximum) {
+    ProgressBar* bar = m_soundPage->LevelBar();
+    bar->setRange(0, maximum);
+    bar->setPosition(level);
+}
+
+void MainWindow::updateSoundControls() {
+    if (m_soundPage->isHidden())
+        return;
+    const SoundState state = m_sound->state();
+    const bool held = m_sound->hasSound();
+    const bool recording = state == SoundState::Recording;
+    const bool stopped = state == SoundState::Stopped;
+    const auto enable = [this](RecorderPage::Button button, bool enabled) {
+        m_soundPage->button(button)->setEnabled(enabled);
+    };
+    enable(RecorderPage::Play, held && (stopped || state == SoundState::Paused));
+    enable(RecorderPage::Stop, !stopped && (held || recording));
+    enable(RecorderPage::Pause, held && state == SoundState::Playing);
+    enable(RecorderPage::Record, stopped);
+    enable(RecorderPage::Delete, held && stopped);
+    m_calendar->setEnabled(!recording);
+    m_pageBar->setEnabled(!recording);
 }
 
 void MainWindow::showDiaryPage() {
@@ -482,10 +651,13 @@ void MainWindow::refreshDayMarks() {
 }
 
 void MainWindow::showPage(int page) {
+    if (m_sound->state() == SoundState::Recording)
+        return;
     showPageControls(page);
     // A page that could not be saved stays in the editor; the day is not reloaded.
     if (saveDay())
         loadDay();
+    updateSoundControls();
 }
 
 void MainWindow::showPageControls(int page) {
@@ -670,6 +842,8 @@ void MainWindow::done(int result) {
 bool MainWindow::finish(bool mayStay) {
     if (m_finished)
         return true;
+    if (m_sound->state() == SoundState::Recording)
+        stopSound();
     m_alarmPanel->commitAlarmEdits();
     if (!saveDay() && mayStay && !askSkinYesNo(LeaveUnsavedQuestion, this))
         return false;

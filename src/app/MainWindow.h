@@ -25,6 +25,10 @@ enum class Icon;
 
 class AlarmPanel;
 class AlarmWindow;
+class AudioInput;
+class AudioOutput;
+class Mixer;
+class SoundDiary;
 class ClockFace;
 class SettingsDialog;
 class DiaryEditor;
@@ -36,6 +40,14 @@ class RecorderPage;
 class TrayIcon;
 class PageBar;
 class ShellOpener;
+
+// The microphone, speaker and mixer of the sound diary; null ones are the
+// desktop's own.
+struct SoundDevices {
+    AudioInput* input = nullptr;
+    AudioOutput* output = nullptr;
+    Mixer* mixer = nullptr;
+};
 
 // The main window: the month calendar that chooses the day, the clock, the
 // alarm panel, the diary page with its formatting bar and the sound page, in
@@ -76,7 +88,8 @@ public:
 
     // `dayStore` ends in '/'; `loginPassword` stamps the day files.
     MainWindow(const QString& dayStore, const QByteArray& loginPassword, ShellOpener& shell,
-               const QUrl& helpPage, bool trayAvailable, QWidget* parent = nullptr);
+               const QUrl& helpPage, bool trayAvailable, QWidget* parent = nullptr,
+               SoundDevices soundDevices = {});
     ~MainWindow() override;
 
     // The day selection flow: commit the alarm being edited, save the day
@@ -116,6 +129,15 @@ public:
     const QString& lastSearchText() const { return m_lastSearchText; }
     QListWidget* searchResults() const { return m_searchResults; }
     QLabel* searchResultLabel() const { return m_searchResultLabel; }
+    // The Recorder page's buttons.
+    void playSound();
+    void stopSound();
+    void pauseSound();
+    void recordSound();
+    void deleteSound();
+    // Timer 2003: enables the sound buttons, the calendar and the page bar by
+    // the sound diary's state while the Recorder page shows.
+    void updateSoundControls();
 
     const Day& shownDay() const { return m_day; }
     MonthCalendar* calendar() const { return m_calendar; }
@@ -125,6 +147,9 @@ public:
     TrayIcon* tray() const { return m_tray; }
     IconMenu* trayMenu() const { return m_trayMenu; }
     SettingsDialog* settingsDialog() const { return m_configDlg; }
+    SoundDiary* soundDiary() const { return m_sound.get(); }
+    RecorderPage* recorderPage() const { return m_soundPage; }
+    PageBar* pageBar() const { return m_pageBar; }
 
     // Ends the window at once (Enter where no control takes it).
     void accept() override;
@@ -162,6 +187,13 @@ private:
     Result<void> saveDiaryPage(QStringList& kept);
     Result<void> saveAlarms(QStringList& kept);
     void showFailure(const QString& message);
+    void buildSoundDiary(SoundDevices devices);
+    void connectSoundCommands();
+    void loadSound(bool dayChanged);
+    void savePendingRecording();
+    void showLevel(int level, int maximum);
+    void connectMixer();
+    void showVolume(int line);
     void hideToTray();
     void showFromTray();
     void toggleFromTray();
@@ -194,6 +226,13 @@ private:
     QTimer m_clockTimer;
     AlarmCheck m_alarmCheck;
     AlarmPlayerFactory m_alarmPlayerFactory;
+    QTimer m_soundTimer;
+    std::unique_ptr<AudioInput> m_ownedInput;
+    std::unique_ptr<AudioOutput> m_ownedOutput;
+    std::unique_ptr<Mixer> m_ownedMixer;
+    Mixer* m_mixer = nullptr;
+    // Declared after the devices it uses, so that it goes first.
+    std::unique_ptr<SoundDiary> m_sound;
 
     Day m_day;
     QString m_lastSearchText;

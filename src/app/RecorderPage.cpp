@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecorderPage.h"
 
+#include "sound/widgets/SoundDiaryView.h"
 #include "ui/MacButton.h"
 #include "ui/ProgressBar.h"
 
@@ -30,17 +31,16 @@ constexpr int ButtonWidth = 52;
 constexpr int PageBottom = 446;
 constexpr int ViewBottom = 380;
 constexpr int VolumeTop = 382;
-const QColor ViewBackground(150, 150, 150);
 const QColor LevelColour(80, 255, 0);
 
 } // namespace
 
-RecorderPage::RecorderPage(int left, int top, int clientWidth, QWidget* parent)
+RecorderPage::RecorderPage(SoundDiary& diary, int left, int top, int clientWidth, QWidget* parent)
     : QWidget(parent), m_top(top) {
     setGeometry(0, top, clientWidth, PageBottom - top);
     buildButtons(left);
     buildLevel();
-    buildView(clientWidth);
+    buildView(diary, clientWidth);
     buildVolumes(clientWidth);
 }
 
@@ -71,21 +71,18 @@ void RecorderPage::buildLevel() {
     m_level->setBorder(true);
 }
 
-void RecorderPage::buildView(int clientWidth) {
-    m_view = new QWidget(this);
+void RecorderPage::buildView(SoundDiary& diary, int clientWidth) {
+    m_view = new SoundDiaryView(diary, this);
     m_view->setGeometry(10, 34, clientWidth - 20, ViewBottom - m_top - 34);
-    m_view->setAutoFillBackground(true);
-    QPalette palette = m_view->palette();
-    palette.setColor(QPalette::Window, ViewBackground);
-    m_view->setPalette(palette);
 }
 
 void RecorderPage::buildVolumes(int clientWidth) {
     m_volumes = new QGroupBox(QStringLiteral("Volume Control"), this);
     m_volumes->setGeometry(10, VolumeTop - m_top, clientWidth - 20, PageBottom - VolumeTop);
     int x = 12;
+    size_t line = 0;
     for (const char* caption : {"Mic", "Master", "Wave"}) {
-        addVolume(QString::fromLatin1(caption), x);
+        m_sliders[line++] = addVolume(QString::fromLatin1(caption), x);
         x += 200;
     }
 }
@@ -95,7 +92,7 @@ QSlider* RecorderPage::addVolume(const QString& caption, int x) {
     label->setGeometry(x, 30, 50, 16);
     auto* slider = new QSlider(Qt::Horizontal, m_volumes);
     slider->setGeometry(x + 52, 28, 130, 20);
-    // Without a mixer the sliders have nothing to set.
+    // Until the mixer tells of its line, the slider has nothing to set.
     slider->setRange(0, 0);
     slider->setEnabled(false);
     return slider;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "alarms/AlarmTable.h"
+#include "sound/WavImage.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -29,12 +30,15 @@ template <typename Content> struct DayRecord {
 };
 
 // A calendar day's records as DayStore loaded them: the diary page (RTF
-// bytes) and the alarm table.
+// bytes), the alarm table and, once DayStore::loadSound has read it, the
+// sound (a Damaged sound holds nothing and its problem is the message shown).
 struct Day {
     QDate date;
     QString key;
     DayRecord<QByteArray> page;
     DayRecord<AlarmTable> alarms;
+    DayRecord<WavImage> sound;
+    bool soundRead = false;
 };
 
 } // namespace orendel

@@ -44,6 +44,30 @@ QString refusal(const DayRecord<AlarmTable>&) {
                           "it was left as it is and the alarms were not saved.");
 }
 
+QString refusal(const DayRecord<WavImage>&) {
+    return QStringLiteral("This day's sound belongs to another password or could not be read, "
+                          "so its file was left as it is.");
+}
+
+// The sound file's record: a WAV image that cannot be read is Damaged, with
+// the numbered message the user knows ("Audio Open Error:6").
+DayRecord<WavImage> soundRecord(UnwrappedDayFile file) {
+    switch (file.outcome) {
+    case UnwrappedDayFile::Outcome::NoFile:
+        return {};
+    case UnwrappedDayFile::Outcome::Unreadable:
+        return {RecordState::Unreadable, {}, file.error};
+    case UnwrappedDayFile::Outcome::Foreign:
+        return {RecordState::Foreign, {}, {}};
+    case UnwrappedDayFile::Outcome::Loaded:
+        break;
+    }
+    auto image = readWavImage(file.body);
+    if (const auto* error = std::get_if<WavError>(&image))
+        return {RecordState::Damaged, {}, error->message()};
+    return {RecordState::Loaded, std::move(std::get<WavImage>(image)), {}};
+}
+
 Result<void> removeFile(const QString& path) {
     QFile file(path);
     if (!file.exists() || file.remove())
@@ -92,6 +116,8 @@ Result<void> replaceRecord(DayRecord<Content>& record, const QString& path, Cont
 
 } // namespace
 
+const QString SoundTempName = QStringLiteral("rec.tmp");
+
 DayStore::DayStore(QString directory, QByteArray password)
     : m_directory(std::move(directory)), m_password(std::move(password)),
       m_search(std::make_shared<DiarySearch>(m_directory, m_password)) {}
@@ -103,6 +129,15 @@ Day DayStore::load(QDate date) const {
     day.page = loadPage(pathOf(day, DiaryExtension));
     day.alarms = loadAlarms(pathOf(day, AlarmExtension));
     return day;
+}
+
+void DayStore::loadSound(Day& day) const {
+    day.sound = soundRecord(unwrapDayFile(pathOf(day, SoundExtension), m_password));
+    day.soundRead = true;
+}
+
+QString DayStore::soundTempPath() const {
+    return m_directory + SoundTempName;
 }
 
 QString DayStore::pathOf(const Day& day, QStringView extension) const {
@@ -143,6 +178,8 @@ Result<void> DayStore::save(Day& day, const Changes& changes, QStringList* keptO
         saved = savePage(day, *changes.page, kept);
     if (saved && changes.alarms)
         saved = saveAlarms(day, *changes.alarms, kept);
+    if (saved && changes.sound)
+        saved = saveSound(day, *changes.sound, kept);
     if (keptOriginals)
         keptOriginals->append(kept);
     return saved;
@@ -162,6 +199,22 @@ Result<void> DayStore::saveAlarms(Day& day, const AlarmTable& alarms, QStringLis
     const QString path = pathOf(day, AlarmExtension);
     return replaceRecord(day.alarms, path, alarms, kept,
                          [&](const AlarmTable& table) { return AlarmFile::save(path, table); });
+}
+
+// A sound not read since the day was loaded is read first, so that another
+// password's file is never replaced unseen.
+Result<void> DayStore::saveSound(Day& day, const WavImage& sound, QStringList& kept) const {
+    if (!day.soundRead)
+        loadSound(day);
+    const QString path = pathOf(day, SoundExtension);
+    return replaceRecord(day.sound, path, sound, kept, [&](const WavImage& image) {
+        if (image.samples.isEmpty())
+            return removeFile(path);
+        const Result<QByteArray> bytes = writeWavImage(image);
+        if (!bytes)
+            return Result<void>::failure(bytes.error());
+        return wrapDayFile(path, bytes.value(), m_password);
+    });
 }
 
 quint32 DayStore::monthMarks(int year, int month) const {

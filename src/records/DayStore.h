@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace orendel {
 
@@ -25,10 +26,18 @@ namespace orendel {
 class DayStore {
 public:
     // What changed in a loaded day; an empty optional leaves that part alone.
-    // An empty page or alarm table deletes its file.
+    // An empty page, alarm table or sound deletes its file.
     struct Changes {
+        // Written out so that {page, alarms} keeps meaning "no sound change".
+        Changes(std::optional<QByteArray> changedPage = std::nullopt,
+                std::optional<AlarmTable> changedAlarms = std::nullopt,
+                std::optional<WavImage> changedSound = std::nullopt)
+            : page(std::move(changedPage)), alarms(std::move(changedAlarms)),
+              sound(std::move(changedSound)) {}
+
         std::optional<QByteArray> page;
         std::optional<AlarmTable> alarms;
+        std::optional<WavImage> sound;
     };
 
     // `directory` ends in '/'; `password` stamps the diary files.
@@ -36,8 +45,13 @@ public:
 
     const QString& directory() const { return m_directory; }
 
-    // Reads the day's files; never writes anything.
+    // Reads the day's page and alarm files; never writes anything.
     Day load(QDate date) const;
+    // Reads the day's sound into `day.sound`; never writes anything. Sounds
+    // are large, so a day's sound is read only when it is wanted.
+    void loadSound(Day& day) const;
+    // "rec.tmp", where a recording collects its samples.
+    QString soundTempPath() const;
 
     // Writes the changed parts of `day` and updates `day` to what is now on
     // disk. On failure nothing of that part was lost on disk, the error says
@@ -69,6 +83,7 @@ private:
     DayRecord<AlarmTable> loadAlarms(const QString& path) const;
     Result<void> savePage(Day& day, const QByteArray& page, QStringList& kept) const;
     Result<void> saveAlarms(Day& day, const AlarmTable& alarms, QStringList& kept) const;
+    Result<void> saveSound(Day& day, const WavImage& sound, QStringList& kept) const;
 
     QString m_directory;
     QByteArray m_password;

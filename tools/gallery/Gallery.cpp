@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Gallery.h"
 
+#include "records/DayStore.h"
+#include "sound/AudioInput.h"
+#include "sound/AudioOutput.h"
+#include "sound/SoundDiary.h"
+#include "sound/widgets/SoundDiaryView.h"
 #include "ui/ClockFace.h"
 #include "ui/ColorListBox.h"
 #include "ui/IconMenu.h"
@@ -18,9 +23,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTime>
+#include <QtEndian>
 
 #include <atomic>
+#include <cmath>
+#include <numbers>
 
 namespace orendel {
 
@@ -171,6 +180,59 @@ QImage waitWindow(int themeId) {
     return grabbed(dialog);
 }
 
+// Devices that do nothing: the sound view only shows a loaded sound.
+class NoMicrophone : public AudioInput {
+public:
+    Result<void> start(const WaveFormat&, Deliver) override {
+        return Result<void>::failure(QStringLiteral("none"));
+    }
+    void stop() override {}
+};
+
+class NoSpeaker : public AudioOutput {
+public:
+    Result<void> open(const WaveFormat&) override { return Result<void>::success(); }
+    void close() override {}
+    Result<void> play(QByteArrayView) override { return Result<void>::success(); }
+    void reset() override {}
+    void pause() override {}
+    Result<void> resume() override { return Result<void>::success(); }
+    qint64 bytesPlayed() const override { return 0; }
+};
+
+// Four seconds of a swelling and fading tone, 11025 Hz, 16 bit.
+WavImage swellingTone() {
+    constexpr int Rate = 11025;
+    QByteArray samples;
+    for (int i = 0; i < 4 * Rate; ++i) {
+        const double t = static_cast<double>(i) / Rate;
+        const double envelope = std::sin(std::numbers::pi * t / 4) * (0.6 + 0.4 * std::sin(5 * t));
+        char bytes[2];
+        qToLittleEndian(
+            static_cast<qint16>(30000 * envelope * std::sin(2 * std::numbers::pi * 3 * t)), bytes);
+        samples.append(bytes, 2);
+    }
+    return {WaveFormat::forRecording(Rate, 16), samples};
+}
+
+// The sound view with a loaded sound, the cursor at a third and the end
+// marker at two thirds, at the Recorder page's size.
+QImage soundView(int themeId) {
+    QTemporaryDir dir;
+    const DayStore store(dir.path() + QLatin1Char('/'), "gallery");
+    NoMicrophone microphone;
+    NoSpeaker speaker;
+    SoundDiary diary(store, microphone, speaker);
+    QWidget* page = backdrop(themeId, QSize(634, 200));
+    auto* view = new SoundDiaryView(diary, page);
+    view->setGeometry(10, 10, 614, 180);
+    Player& player = diary.player();
+    player.load(swellingTone());
+    player.seek(player.dataSize() / 3);
+    player.setEndMarker(player.dataSize() * 2 / 3);
+    return grabbed(page);
+}
+
 const QString LongText = QStringLiteral(
     "The current recording format is different with the format of the sound recorded "
     "before, please reajust the format using config or delete the old record.");
@@ -238,6 +300,7 @@ std::vector<Gallery::Entry> Gallery::entries() {
         {"progress", "half", [](int t) { return progress(t, 50); }},
         {"progress", "full", [](int t) { return progress(t, 100); }},
         {"waitwindow", "searching", [](int t) { return waitWindow(t); }},
+        {"soundview", "marked", [](int t) { return soundView(t); }},
     };
 }
 
