@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Application.h"
 #include "platform/DesktopShellOpener.h"
+#include "ui/MacButtonAccessible.h"
+#include "ui/MacCheckControlAccessible.h"
 
 #include <QApplication>
 
@@ -10,6 +12,10 @@ int main(int argc, char** argv) {
     Application::prepareProcess();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orendel"));
+    // Wayland compositors find the desktop entry and its icon by this id.
+    QApplication::setDesktopFileName(QStringLiteral("org.orendel.Orendel"));
+    MacButtonAccessible::install();
+    MacCheckControlAccessible::install();
     DesktopShellOpener shell;
     Application app(QApplication::arguments(), shell);
     return app.run();

@@ -92,6 +92,8 @@ public:
     AlarmPanel* alarmPanel() const { return m_alarmPanel; }
     TrayIcon* tray() const { return m_tray; }
     IconMenu* trayMenu() const { return m_trayMenu; }
+    IconMenu* calendarMenu() const { return m_calendarMenu; }
+    PageBar* pageBar() const { return m_pageBar; }
     SettingsDialog* settingsDialog() const { return m_configDlg; }
 
     // Ends the window at once (Enter where no control takes it).
@@ -114,6 +116,7 @@ private:
     void buildBottomButtons();
     void buildMenus();
     void connectCommands();
+    void orderTabs();
     QAction* trayAction(int command) const;
     void showPageControls(int page);
     MacButton* addPictureButton(int command, Icon icon, const QString& toolTip, const QRect& rect);

@@ -50,6 +50,9 @@ public:
     // Enables or disables the button. Buttons switched this way carry no
     // image of their own, so the icon is dropped.
     void enableWithImage(bool enable);
+    // A click from the keyboard (Space) or a screen reader: the click mode
+    // decides as for a mouse click, then clicked() follows.
+    void activate();
 
 protected:
     bool event(QEvent* event) override;
@@ -59,6 +62,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static constexpr int IconSize = 16;
@@ -90,6 +94,7 @@ private:
     void drawIcon(QPainter& painter) const;
     void drawRing(GdiPainter& dc, const ThemeColors& c) const;
     void drawCaption(GdiPainter& dc, const ThemeColors& c, bool selected) const;
+    void drawFocusRect(QPainter& painter, const ThemeColors& c) const;
 
     State m_state = State::Normal;
     // False when the next paint may keep the face and only redraw the ring,
