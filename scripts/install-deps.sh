@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
+  qt6-wayland weston desktop-file-utils appstream dpkg-dev file librsvg2-bin
 )
 
 missing=()

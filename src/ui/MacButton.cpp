@@ -5,6 +5,7 @@
 #include "Theme.h"
 
 #include <QCursor>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -107,6 +108,17 @@ void MacButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     activate();
+}
+
+void MacButton::focusInEvent(QFocusEvent* event) {
+    m_keyboardFocus =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void MacButton::focusOutEvent(QFocusEvent* event) {
+    m_keyboardFocus = false;
+    QAbstractButton::focusOutEvent(event);
 }
 
 void MacButton::mousePressEvent(QMouseEvent* event) {
@@ -219,7 +231,7 @@ void MacButton::paintEvent(QPaintEvent*) {
     paintFace(painter, themeId, colors, selected);
     drawRing(dc, colors);
     drawCaption(dc, colors, selected);
-    if (hasFocus())
+    if (m_keyboardFocus && hasFocus())
         drawFocusRect(painter, colors);
 }
 

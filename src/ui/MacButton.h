@@ -63,6 +63,8 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     static constexpr int IconSize = 16;
@@ -110,6 +112,8 @@ private:
     State m_latched = State::Normal;
     QSize m_corner{6, 6};
     bool m_flat = false;
+    // The focus came by Tab: the focus rectangle shows, as keyboard cues do.
+    bool m_keyboardFocus = false;
     QTimer m_toolTipTimer;
     QImage m_faceCache;
     FaceKey m_faceKey;

@@ -68,8 +68,8 @@ TEST(MacButtonAccessible, PressFollowsTheClickModeAndReportsTheState) {
 
         actions->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(button.state(), c.afterFirst);
-        EXPECT_EQ(accessible->state().checked, c.afterFirst == MacButton::State::Down &&
-                                                   c.mode != MacButton::Mode::Push);
+        EXPECT_EQ(accessible->state().checked,
+                  c.afterFirst == MacButton::State::Down && c.mode != MacButton::Mode::Push);
         actions->doAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(button.state(), c.afterSecond);
         EXPECT_EQ(clicked.count(), c.clicks);
