@@ -30,7 +30,7 @@ wait_until() {
 }
 window() { xdotool search --onlyvisible --limit 1 --name "^$1\$" 2>/dev/null; }
 
-Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1400x1000x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 wait_until xdotool getmouselocation >/dev/null 2>&1
 "$program" --data-dir "$work/User" >/dev/null 2>&1 &

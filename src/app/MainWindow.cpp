@@ -290,10 +290,10 @@ void MainWindow::connectCommands() {
 // the formatting bar, the page (or the recorder), the page bar, the buttons
 // at the bottom, then the caption's buttons.
 void MainWindow::orderTabs() {
+    const QList<QWidget*> parts{m_calendar, m_alarmPanel, m_formatBar,
+                                m_editor,   m_soundPage,  m_pageBar};
     QList<QWidget*> stops;
-    for (QWidget* part : {static_cast<QWidget*>(m_calendar), static_cast<QWidget*>(m_alarmPanel),
-                          static_cast<QWidget*>(m_formatBar), static_cast<QWidget*>(m_editor),
-                          static_cast<QWidget*>(m_soundPage), static_cast<QWidget*>(m_pageBar)})
+    for (QWidget* part : parts)
         stops << tabStopsOf(part);
     for (const int command : {SaveAllCommand, ConfigCommand, MailCommand, WebPageCommand,
                               AboutCommand, HelpCommand, HideCommand, MinimizeCommand})

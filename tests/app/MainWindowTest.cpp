@@ -401,6 +401,13 @@ TEST_F(MainWindowTest, TabVisitsEveryControlTopToBottomLeftToRight) {
     const QString expected = diaryPage.join(QStringLiteral(" | "));
     EXPECT_EQ(tabChain(*window).join(QStringLiteral(" | ")), expected);
     EXPECT_EQ(tabPresses(*window).join(QStringLiteral(" | ")), expected);
+
+    // On the Recorder page the diary's controls leave the ring; the page bar stays.
+    window->showPage(MainWindow::SoundPage);
+    const QStringList soundPage = tabChain(*window);
+    for (const char* diaryControl : {"Bold", "Search words in all diaries", "orendel::DiaryEditor"})
+        EXPECT_FALSE(soundPage.contains(QLatin1String(diaryControl))) << diaryControl;
+    EXPECT_TRUE(soundPage.contains(QStringLiteral("Recorder")));
 }
 
 TEST_F(MainWindowTest, EveryButtonHasANameForScreenReaders) {
