@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks Orendel as a desktop program: validates the desktop entry and the
-# AppStream metainfo, installs the release build into a scratch prefix and
+# AppStream metainfo, renders the widget gallery at scale 2 into
+# build/package/gallery-2x/, installs the release build into a scratch prefix and
 # checks what lands there, builds the Debian package, installs it with apt,
 # runs the end-to-end test against the installed program started by the
 # desktop entry's command, and removes the package again.
@@ -17,6 +18,11 @@ appstreamcli validate --no-net "res/desktop/$app_id.metainfo.xml"
 echo "-- release build"
 cmake --preset package >/dev/null
 cmake --build --preset package
+
+echo "-- gallery at scale 2, for a person to look at: build/package/gallery-2x/"
+rm -rf build/package/gallery-2x
+QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen build/package/tools/gallery/gallery \
+  --out build/package/gallery-2x >/dev/null
 
 echo "-- cmake --install"
 prefix="$(mktemp -d)"
