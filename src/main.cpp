@@ -2,6 +2,8 @@
 #include "app/Application.h"
 #include "platform/DesktopShellOpener.h"
 #include "platform/MultimediaAlarmPlayer.h"
+#include "ui/MacButtonAccessible.h"
+#include "ui/MacCheckControlAccessible.h"
 
 #include <QApplication>
 
@@ -12,6 +14,10 @@ int main(int argc, char** argv) {
     MultimediaAlarmPlayer::chooseMediaBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orendel"));
+    // Wayland compositors find the desktop entry and its icon by this id.
+    QApplication::setDesktopFileName(QStringLiteral("org.orendel.Orendel"));
+    MacButtonAccessible::install();
+    MacCheckControlAccessible::install();
     DesktopShellOpener shell;
     Application app(QApplication::arguments(), shell);
     return app.run();

@@ -26,16 +26,6 @@ namespace {
 
 const QString HelpFileName = QStringLiteral("ox.html");
 
-// Brings `window` forward unless it is hidden (in the tray).
-void bringForward(QWidget& window) {
-    if (!window.isVisible())
-        return;
-    if (window.isMinimized())
-        window.showNormal();
-    window.raise();
-    window.activateWindow();
-}
-
 } // namespace
 
 Application::Application(QStringList arguments, ShellOpener& shell)
@@ -77,14 +67,14 @@ void Application::runWindows(const QString& dayStore, SingleInstance& instance) 
     LoginDialog login(dayStore, openLink, help);
     Theme::set(login, ConfigFile::readThemeId(dayStore));
     QObject::connect(&instance, &SingleInstance::raiseRequested, &login,
-                     [&login] { bringForward(login); });
+                     [&login] { login.bringForward(); });
     if (login.exec() != QDialog::Accepted)
         return;
     QObject::disconnect(&instance, nullptr, &login, nullptr);
 
     MainWindow mainWindow(dayStore, login.loginPassword(), m_shell, help, TrayIcon::isAvailable());
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow,
-                     [&mainWindow] { bringForward(mainWindow); });
+                     [&mainWindow] { mainWindow.bringForward(); });
     mainWindow.exec();
 }
 

@@ -28,6 +28,7 @@
 #include "ui/PageBar.h"
 #include "ui/ProgressBar.h"
 #include "ui/ResourceIcon.h"
+#include "ui/TabOrder.h"
 #include "ui/Theme.h"
 #include "ui/WaitCursor.h"
 #include "ui/WaitDialog.h"
@@ -60,6 +61,7 @@ constexpr int PageBarTop = 446;
 constexpr int PageBarBottom = 469;
 constexpr int BottomButtonTop = 449;
 constexpr int PictureButtonSize = 22;
+constexpr int MenuItemHeight = 23;
 // The window's template places these in "Tahoma" 9 dialog units.
 constexpr DialogUnits Units = DialogUnits::tahoma9();
 constexpr int ClockGroupWidth = Units.toPixelsX(88);
@@ -120,6 +122,8 @@ MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
     buildMenus();
     m_tray = new TrayIcon(m_trayMenu, trayAvailable, this);
     connectCommands();
+    orderTabs();
+    m_calendar->setFocus();
     // From here on every control and message shows the configured theme.
     Theme::set(*this, m_settings.themeId);
 
@@ -139,6 +143,7 @@ MainWindow::~MainWindow() {
 // Minimize and Hide join the close button of the skinned caption.
 void MainWindow::buildCaptionButtons() {
     closeButton()->setToolTip(QStringLiteral("Close"));
+    closeButton()->setFocusPolicy(Qt::TabFocus);
     addCaptionButton(MinimizeCommand, Icon::Minimize, QStringLiteral("Minimize"), ClientWidth - 42);
     addCaptionButton(HideCommand, Icon::HideToTray, QStringLiteral("Hide"), ClientWidth - 63);
 }
@@ -153,7 +158,8 @@ MacButton* MainWindow::addPictureButton(int command, Icon icon, const QString& t
     button->setGeometry(rect);
     button->setIcon(resourceIcon(icon));
     button->setToolTip(toolTip);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the keyboard where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     m_buttons[command] = button;
     connect(button, &MacButton::clicked, this, [this, command] { runCommand(command); });
     return button;
@@ -220,8 +226,9 @@ void MainWindow::buildSearchPanel() {
 void MainWindow::buildPageBar() {
     m_pageBar = new PageBar(clientArea());
     m_pageBar->setGeometry(CalendarLeft, PageBarTop, 240, PageBarBottom - PageBarTop);
+    // One row of three 80-pixel cells; the third stays empty.
     m_pageBar->build({QStringLiteral("Diary"), QStringLiteral("Recorder")}, {DiaryPage, SoundPage},
-                     1, 2, font());
+                     1, 3, font());
     m_pageBar->findButton(DiaryPage)->setIcon(resourceIcon(Icon::DiaryPage));
     m_pageBar->findButton(DiaryPage)->setToolTip(QStringLiteral("RudeVera Daved"));
     m_pageBar->findButton(SoundPage)->setIcon(resourceIcon(Icon::Microphone));
@@ -338,6 +345,14 @@ void MainWindow::buildMenus() {
     m_calendarMenu = new IconMenu(this);
     QAction* today = m_calendarMenu->addAction(QStringLiteral("Goto Today"));
     connect(today, &QAction::triggered, this, &MainWindow::gotoToday);
+    // Both menus speak in the window's font, 23 pixels an item.
+    for (IconMenu* menu : {m_trayMenu, m_calendarMenu}) {
+        menu->setFont(clientArea()->font());
+        menu->setItemHeight(MenuItemHeight);
+    }
+    // A right-button press on the tray icon brings the window forward before
+    // its menu opens.
+    connect(m_trayMenu, &QMenu::aboutToShow, this, &MainWindow::bringForward);
 }
 
 void MainWindow::connectCommands() {
@@ -363,6 +378,22 @@ void MainWindow::connectCommands() {
         m_buttons[HideCommand]->setEnabled(false);
         trayAction(HideWindowCommand)->setEnabled(false);
     }
+}
+
+// Tab goes from top to bottom and left to right: the calendar, the alarms,
+// the formatting bar, the page (or the recorder), the page bar, the buttons
+// at the bottom, then the caption's buttons.
+void MainWindow::orderTabs() {
+    const QList<QWidget*> parts{m_calendar, m_alarmPanel, m_formatBar,
+                                m_editor,   m_soundPage,  m_pageBar};
+    QList<QWidget*> stops;
+    for (QWidget* part : parts)
+        stops << tabStopsOf(part);
+    for (const int command : {SaveAllCommand, ConfigCommand, MailCommand, WebPageCommand,
+                              AboutCommand, HelpCommand, HideCommand, MinimizeCommand})
+        stops << m_buttons[command];
+    stops << closeButton();
+    setTabChain(stops);
 }
 
 QAction* MainWindow::trayAction(int command) const {

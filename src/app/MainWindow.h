@@ -146,10 +146,11 @@ public:
     AlarmPanel* alarmPanel() const { return m_alarmPanel; }
     TrayIcon* tray() const { return m_tray; }
     IconMenu* trayMenu() const { return m_trayMenu; }
+    IconMenu* calendarMenu() const { return m_calendarMenu; }
+    PageBar* pageBar() const { return m_pageBar; }
     SettingsDialog* settingsDialog() const { return m_configDlg; }
     SoundDiary* soundDiary() const { return m_sound.get(); }
     RecorderPage* recorderPage() const { return m_soundPage; }
-    PageBar* pageBar() const { return m_pageBar; }
 
     // Ends the window at once (Enter where no control takes it).
     void accept() override;
@@ -172,6 +173,7 @@ private:
     void buildBottomButtons();
     void buildMenus();
     void connectCommands();
+    void orderTabs();
     QAction* trayAction(int command) const;
     void showPageControls(int page);
     MacButton* addPictureButton(int command, Icon icon, const QString& toolTip, const QRect& rect);

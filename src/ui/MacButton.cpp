@@ -5,6 +5,8 @@
 #include "Theme.h"
 
 #include <QCursor>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -90,6 +92,33 @@ void MacButton::endPress(bool over) {
         m_latched = m_state;
     else
         m_state = m_latched; // a press let go away from the button changes nothing
+}
+
+void MacButton::activate() {
+    if (!isEnabled() || !beginPress())
+        return;
+    endPress(true);
+    update();
+    click();
+}
+
+void MacButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    activate();
+}
+
+void MacButton::focusInEvent(QFocusEvent* event) {
+    m_keyboardFocus =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void MacButton::focusOutEvent(QFocusEvent* event) {
+    m_keyboardFocus = false;
+    QAbstractButton::focusOutEvent(event);
 }
 
 void MacButton::mousePressEvent(QMouseEvent* event) {
@@ -202,6 +231,15 @@ void MacButton::paintEvent(QPaintEvent*) {
     paintFace(painter, themeId, colors, selected);
     drawRing(dc, colors);
     drawCaption(dc, colors, selected);
+    if (m_keyboardFocus && hasFocus())
+        drawFocusRect(painter, colors);
+}
+
+// A dotted line 3 pixels inside the edge shows where the keyboard acts.
+void MacButton::drawFocusRect(QPainter& painter, const ThemeColors& c) const {
+    painter.setPen(QPen(c.frame, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(3, 3, -4, -4));
 }
 
 // The face is drawn into a cache; a paint that only moves the ring reuses it

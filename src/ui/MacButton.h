@@ -50,6 +50,9 @@ public:
     // Enables or disables the button. Buttons switched this way carry no
     // image of their own, so the icon is dropped.
     void enableWithImage(bool enable);
+    // A click from the keyboard (Space) or a screen reader: the click mode
+    // decides as for a mouse click, then clicked() follows.
+    void activate();
 
 protected:
     bool event(QEvent* event) override;
@@ -59,6 +62,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     static constexpr int IconSize = 16;
@@ -90,6 +96,7 @@ private:
     void drawIcon(QPainter& painter) const;
     void drawRing(GdiPainter& dc, const ThemeColors& c) const;
     void drawCaption(GdiPainter& dc, const ThemeColors& c, bool selected) const;
+    void drawFocusRect(QPainter& painter, const ThemeColors& c) const;
 
     State m_state = State::Normal;
     // False when the next paint may keep the face and only redraw the ring,
@@ -105,6 +112,8 @@ private:
     State m_latched = State::Normal;
     QSize m_corner{6, 6};
     bool m_flat = false;
+    // The focus came by Tab: the focus rectangle shows, as keyboard cues do.
+    bool m_keyboardFocus = false;
     QTimer m_toolTipTimer;
     QImage m_faceCache;
     FaceKey m_faceKey;

@@ -69,6 +69,13 @@ void SkinnedDialog::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
+void SkinnedDialog::bringForward() {
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+}
+
 void SkinnedDialog::initialise() {
     if (m_initialised)
         return;

@@ -46,6 +46,10 @@ public:
     MacButton* closeButton() const { return m_closeButton; }
 
     void setVisible(bool visible) override;
+    // Raises and activates the window, as a second copy of the program or the
+    // tray menu asks. A window hidden in the tray stays hidden and a minimised
+    // one stays minimised.
+    void bringForward();
 
     // The three-line frame and its corner bevels, around a window of `size`.
     static void paintSkinFrame(QPainter& painter, QSize size);

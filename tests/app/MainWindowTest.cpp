@@ -13,11 +13,15 @@
 #include "ui/ClockFace.h"
 #include "ui/IconMenu.h"
 #include "ui/MacButton.h"
+#include "ui/MacButtonAccessible.h"
+#include "ui/MacCheckControlAccessible.h"
 #include "ui/MacRadioButton.h"
 #include "ui/MessageBox.h"
+#include "ui/PageBar.h"
 #include "ui/Theme.h"
 
 #include "FakeShellOpener.h"
+#include "TabChain.h"
 #include "TempDir.h"
 
 #include <QApplication>
@@ -28,8 +32,11 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace orendel {
 
@@ -313,6 +320,133 @@ TEST_F(MainWindowTest, HelpWebPageAndMailOpenThroughTheDesktop) {
     EXPECT_EQ(shell.opened[0], QUrl(QStringLiteral("file:///help/ox.html")));
     EXPECT_EQ(shell.opened[1], MainWindow::WebPage);
     EXPECT_EQ(shell.opened[2].scheme(), QStringLiteral("mailto"));
+}
+
+TEST_F(MainWindowTest, PageBarIsOneRowOfThreeEightyPixelCells) {
+    auto window = open();
+    const PageBar* bar = window->pageBar();
+    EXPECT_EQ(bar->geometry(), QRect(8, 446, 240, 23));
+    EXPECT_EQ(bar->findButton(MainWindow::DiaryPage)->geometry(), QRect(0, 0, 80, 23));
+    EXPECT_EQ(bar->findButton(MainWindow::SoundPage)->geometry(), QRect(79, 0, 80, 23));
+}
+
+TEST_F(MainWindowTest, MenusHaveItems23PixelsHighInTheWindowsFont) {
+    auto window = open();
+    for (IconMenu* menu : {window->trayMenu(), window->calendarMenu()}) {
+        SCOPED_TRACE(menu->actions().first()->text().toStdString());
+        EXPECT_EQ(menu->font(), window->clientArea()->font());
+        menu->popup(QPoint(0, 0));
+        EXPECT_EQ(menu->actionGeometry(menu->actions().first()).height(), 23);
+        menu->hide();
+    }
+}
+
+TEST_F(MainWindowTest, TrayMenuBringsTheWindowForwardBeforeItOpens) {
+    auto window = open(true);
+    window->show();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_NE(QApplication::activeWindow(), window.get());
+    QWindow* activeWhenShown = nullptr;
+    QObject::connect(window->trayMenu(), &QMenu::aboutToShow, window.get(), [&] {
+        QCoreApplication::processEvents();
+        activeWhenShown = QGuiApplication::focusWindow();
+    });
+    window->trayMenu()->popup(QPoint(0, 0));
+    window->trayMenu()->hide();
+    EXPECT_EQ(activeWhenShown, window->windowHandle());
+}
+
+namespace {
+
+// A focus ring read from the calendar on, wherever the chain starts.
+QStringList fromCalendar(QStringList ring) {
+    const qsizetype calendar = ring.indexOf(QStringLiteral("QCalendarView"));
+    if (calendar > 0)
+        std::rotate(ring.begin(), ring.begin() + calendar, ring.end());
+    return ring;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, TabVisitsEveryControlTopToBottomLeftToRight) {
+    MacButtonAccessible::install();
+    MacCheckControlAccessible::install();
+    auto window = open();
+    window->show();
+    // The window opens with the keyboard on the calendar.
+    EXPECT_EQ(window->focusWidget(), window->calendar()->focusProxy());
+    // Round the ring from the calendar: the caption's Close comes after
+    // Minimize and before the calendar.
+    const QStringList diaryPage{"QCalendarView",
+                                "Alarm Set",
+                                "Add Alarm",
+                                "Remove Alarm",
+                                "Browse to Open a Media File",
+                                "Play this Media File",
+                                "orendel::ColorListBox",
+                                "BeepOnly",
+                                "Active",
+                                "Alarm Set",
+                                "Tahoma",
+                                "9",
+                                "Bold",
+                                "Italic",
+                                "Underline",
+                                "Align Left",
+                                "Align Center",
+                                "Align Right",
+                                "Insert a Picture",
+                                "Font Color",
+                                "Background Color",
+                                "QLineEdit",
+                                "Find words in text (CTRL+F3)",
+                                "Search words in all diaries",
+                                "orendel::DiaryEditor",
+                                "Diary",
+                                "Recorder",
+                                "Save All (CTRL+S)",
+                                "Show config (CTRL+G)",
+                                "Send email to us",
+                                "Visit our web page",
+                                "About",
+                                "Help (F1)",
+                                "Minimize",
+                                "Close"};
+    const QString expected = diaryPage.join(QStringLiteral(" | "));
+    EXPECT_EQ(fromCalendar(tabChain(*window)).join(QStringLiteral(" | ")), expected);
+    EXPECT_EQ(fromCalendar(tabPresses(*window)).join(QStringLiteral(" | ")), expected);
+
+    // In the page Tab is typed, as in every rich-text editor.
+    window->editor()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->editor(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->editor());
+    EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("\t"));
+
+    // On the Recorder page the diary's controls leave the ring; the page bar stays.
+    window->showPage(MainWindow::SoundPage);
+    const QStringList soundPage = tabChain(*window);
+    for (const char* diaryControl : {"Bold", "Search words in all diaries", "orendel::DiaryEditor"})
+        EXPECT_FALSE(soundPage.contains(QLatin1String(diaryControl))) << diaryControl;
+    EXPECT_TRUE(soundPage.contains(QStringLiteral("Recorder")));
+}
+
+TEST_F(MainWindowTest, EveryButtonHasANameForScreenReaders) {
+    MacButtonAccessible::install();
+    MacCheckControlAccessible::install();
+    auto window = open();
+    QList<QWidget*> buttons;
+    for (MacButton* button : window->findChildren<MacButton*>())
+        buttons << button;
+    for (MacCheckControl* control : window->findChildren<MacCheckControl*>())
+        buttons << control;
+    for (QWidget* button : buttons) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << "the button at " << button->mapTo(window.get(), QPoint()).x() << ","
+            << button->mapTo(window.get(), QPoint()).y();
+    }
 }
 
 } // namespace orendel

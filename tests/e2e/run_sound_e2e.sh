@@ -88,7 +88,7 @@ find_main() {
 
 # Places in the main window (window coordinates).
 day_x=101; day_y=118          # a day in the middle of the month
-recorder_x=178; recorder_y=460 # the "Recorder" page button
+recorder_x=130; recorder_y=460 # the "Recorder" page button, the middle of the page bar's second cell
 play_x=36; stop_x=89; record_x=195; buttons_y=202
 
 # The day's sound as the file holds it: the data chunk's size, or nothing.

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace orendel {
@@ -176,6 +177,35 @@ TEST_F(FormatBarTest, EffectButtonComingUpInvertsTheSelection) {
     QTest::mouseClick(bar.button(FormatBar::Button::Bold), Qt::LeftButton);
     EXPECT_EQ(bar.button(FormatBar::Button::Bold)->state(), MacButton::State::Normal);
     EXPECT_EQ(formatAt(editor, 2).fontWeight(), QFont::Bold);
+}
+
+TEST_F(FormatBarTest, CtrlBIAndUToggleTheEffectOfTheSelection) {
+    struct Case {
+        Qt::Key key;
+        Id button;
+        std::function<bool(const QTextCharFormat&)> has;
+    };
+    const Case cases[] = {
+        {Qt::Key_B, Id::Bold,
+         [](const QTextCharFormat& f) { return f.fontWeight() == QFont::Bold; }},
+        {Qt::Key_I, Id::Italic, [](const QTextCharFormat& f) { return f.fontItalic(); }},
+        {Qt::Key_U, Id::Underline, [](const QTextCharFormat& f) { return f.fontUnderline(); }},
+    };
+    QApplication::setActiveWindow(&window);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        editor.setPlainText(QStringLiteral("plain"));
+        editor.setFocus();
+        selectText(editor, 0, 5);
+        QTest::keyClick(editor.viewport(), c.key, Qt::ControlModifier);
+        EXPECT_TRUE(c.has(formatAt(editor, 0)));
+        EXPECT_TRUE(c.has(formatAt(editor, 4)));
+        EXPECT_EQ(bar.button(c.button)->state(), MacButton::State::Down);
+        QTest::keyClick(editor.viewport(), c.key, Qt::ControlModifier);
+        EXPECT_FALSE(c.has(formatAt(editor, 2)));
+        EXPECT_EQ(bar.button(c.button)->state(), MacButton::State::Normal);
+        EXPECT_EQ(editor.toPlainText(), QStringLiteral("plain"));
+    }
 }
 
 TEST_F(FormatBarTest, EffectFollowsTheSelection) {

@@ -4,6 +4,7 @@
 
 #include "CaseName.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -274,6 +275,35 @@ TEST(MacButton, IconSitsLeftAndVerticallyCentred) {
     EXPECT_EQ(image.pixelColor(18, 19), QColor(Qt::red));
     EXPECT_NE(image.pixelColor(3, 3), QColor(Qt::red));
     EXPECT_NE(image.pixelColor(19, 4), QColor(Qt::red));
+}
+
+TEST_F(MacButtonInput, SpaceClicksAsTheModeSays) {
+    button.setMode(MacButton::Mode::Toggle);
+    QTest::keyClick(&button, Qt::Key_Space);
+    EXPECT_EQ(button.state(), MacButton::State::Down);
+    QTest::keyClick(&button, Qt::Key_Space);
+    EXPECT_EQ(button.state(), MacButton::State::Normal);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(MacButton, FocusRectangleShowsOnlyWhenTabBroughtTheFocus) {
+    QWidget window;
+    MacButton first(QStringLiteral("First"), &window);
+    MacButton second(QStringLiteral("Second"), &window);
+    first.setGeometry(0, 0, 60, 22);
+    second.setGeometry(0, 30, 60, 22);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const QImage unfocused = render(second);
+    second.setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(second.hasFocus());
+    EXPECT_EQ(render(second), unfocused);
+    first.setFocus(Qt::MouseFocusReason);
+    second.setFocus(Qt::TabFocusReason);
+    const QImage tabbed = render(second);
+    EXPECT_NE(tabbed, unfocused);
+    first.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(render(second), unfocused);
 }
 
 } // namespace orendel

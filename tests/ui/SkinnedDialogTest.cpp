@@ -256,4 +256,14 @@ TEST(SkinnedDialog, ControlsTakeTheNormalFont) {
     EXPECT_EQ(dialog.boldFont().weight(), QFont::DemiBold);
 }
 
+TEST(SkinnedDialog, BringingForwardLeavesMinimisedAndHiddenWindowsAsTheyAre) {
+    SkinnedDialog dialog;
+    dialog.showMinimized();
+    dialog.bringForward();
+    EXPECT_TRUE(dialog.isMinimized());
+    dialog.hide();
+    dialog.bringForward();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 } // namespace orendel

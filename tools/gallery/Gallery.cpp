@@ -137,7 +137,7 @@ QImage pageBar(int themeId) {
     QWidget* back = backdrop(themeId, QSize(260, 44));
     auto* bar = new PageBar(back);
     bar->setGeometry(10, 10, 240, 23);
-    bar->build({QStringLiteral("Diary"), QStringLiteral("Recorder")}, {180, 181}, 1, 2, kitFont());
+    bar->build({QStringLiteral("Diary"), QStringLiteral("Recorder")}, {180, 181}, 1, 3, kitFont());
     bar->findButton(180)->setIcon(resourceIcon(Icon::DiaryPage));
     bar->findButton(181)->setIcon(resourceIcon(Icon::Microphone));
     bar->select(180);

@@ -7,6 +7,7 @@
 #include "ui/MacButton.h"
 #include "ui/MacCheckBox.h"
 #include "ui/ResourceIcon.h"
+#include "ui/TabOrder.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -93,6 +94,10 @@ void AlarmPanel::createControls() {
     m_beepOnly =
         place(new MacCheckBox(QStringLiteral("BeepOnly"), this), "beepOnly", BeepOnlyUnits);
     m_active = place(new MacCheckBox(QStringLiteral("Active"), this), "alarmActive", ActiveUnits);
+    // Tab leaves the note like any other control; it reads the panel row by row.
+    m_note->setTabChangesFocus(true);
+    setTabChain({m_timePicker, m_addButton, m_removeButton, m_browseButton, m_playButton, m_list,
+                 m_beepOnly, m_active, m_note});
 }
 
 MacButton* AlarmPanel::makePictureButton(const char* name, Icon icon, const QString& toolTip,

@@ -273,6 +273,15 @@ void DiaryEditor::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void DiaryEditor::keyPressEvent(QKeyEvent* event) {
+    // Tab types a tab into the page; Ctrl+Tab and Ctrl+Shift+Tab leave it.
+    const bool leave = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                       event->modifiers().testFlag(Qt::ControlModifier);
+    if (leave) {
+        const bool back =
+            event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+        QWidget::focusNextPrevChild(!back); // QTextEdit's own refuses while Tab types
+        return;
+    }
     QTextEdit::keyPressEvent(event);
     afterUserInput();
 }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 namespace orendel {
 
@@ -183,6 +184,14 @@ void FormatBar::addShortcuts() {
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, &FormatBar::findNextInPage);
     }
+    // Ctrl+B, Ctrl+I and Ctrl+U in the page, as in every rich-text editor.
+    const std::array<std::pair<Qt::Key, Button>, 3> effectKeys{
+        {{Qt::Key_B, Button::Bold}, {Qt::Key_I, Button::Italic}, {Qt::Key_U, Button::Underline}}};
+    for (const auto& [key, id] : effectKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), &m_editor);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, id] { toggleEffect(id); });
+    }
 }
 
 void FormatBar::connectCommands() {
@@ -250,6 +259,15 @@ void FormatBar::applyEffect(Button id) {
               FormatRules::effectAfterClick(down, effectOf(m_editor.selectionFormat(), id)));
     m_editor.setSelectionFormat(change);
     m_editor.setFocus();
+}
+
+// The key's way: on when the selection's first character lacks the effect,
+// off when it has it; the bar then shows the result.
+void FormatBar::toggleEffect(Button id) {
+    QTextCharFormat change;
+    setEffect(change, id, !effectOf(m_editor.selectionFormat(), id));
+    m_editor.setSelectionFormat(change);
+    syncWithSelection();
 }
 
 void FormatBar::applyAlignment(Button id) {

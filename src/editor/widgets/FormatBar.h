@@ -20,7 +20,8 @@ class MacButton;
 // latches, Insert a Picture, Font Color and Background Color, the find box
 // with its two buttons. It acts on the editor's selection and follows it
 // whenever the editor reports a caret move. F3 and Ctrl+F3 find the next
-// match while the bar is shown.
+// match while the bar is shown; Ctrl+B, Ctrl+I and Ctrl+U in the page toggle
+// the effects.
 class FormatBar : public QWidget {
     Q_OBJECT
 public:
@@ -74,6 +75,7 @@ private:
     void applyFace(int index);
     void applySize(int index);
     void applyEffect(Button id);
+    void toggleEffect(Button id);
     void applyAlignment(Button id);
     void chooseFontColor();
     void chooseBackgroundColor();
