@@ -509,7 +509,15 @@ void RtfReader::emitUnicode(int value) {
     if (code < 0 || code > 0x10FFFF)
         return;
     const char32_t character = static_cast<char32_t>(code);
-    emitText(QString::fromUcs4(&character, 1));
+    char16_t units[2];
+    const bool pair = QChar::requiresSurrogates(character);
+    if (pair) {
+        units[0] = QChar::highSurrogate(character);
+        units[1] = QChar::lowSurrogate(character);
+    } else {
+        units[0] = static_cast<char16_t>(character);
+    }
+    emitText(QStringView(units, pair ? 2 : 1)); // no string is made for one character
 }
 
 // Brings the builder's format up to the group's, and writes the tabs of

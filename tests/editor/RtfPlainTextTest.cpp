@@ -36,8 +36,9 @@ QString firstDifference(const QString& expected, const QString& actual) {
     while (at < expected.size() && at < actual.size() && expected[at] == actual[at])
         ++at;
     const auto unit = [at](const QString& text) {
-        return at < text.size() ? QStringLiteral("U+%1").arg(text[at].unicode(), 4, 16, QLatin1Char('0'))
-                                : QStringLiteral("the end");
+        return at < text.size()
+                   ? QStringLiteral("U+%1").arg(text[at].unicode(), 4, 16, QLatin1Char('0'))
+                   : QStringLiteral("the end");
     };
     return QStringLiteral("at %1: document %2 \"%3\", plain %4 \"%5\"")
         .arg(at)
@@ -47,8 +48,8 @@ QString firstDifference(const QString& expected, const QString& actual) {
 void expectSameText(const QByteArray& page, const QString& name) {
     const QString expected = documentText(page);
     const QString actual = RtfReader::plainText(page);
-    EXPECT_TRUE(expected == actual) << name.toStdString() << ' '
-                                    << firstDifference(expected, actual).toStdString();
+    EXPECT_TRUE(expected == actual)
+        << name.toStdString() << ' ' << firstDifference(expected, actual).toStdString();
 }
 
 QList<QString> filesUnder(const QString& directory, const QStringList& patterns) {
@@ -132,8 +133,9 @@ TEST(RtfPlainTextTest, unusualPages) {
         {"special symbols", "{\\rtf1 a\\~b\\_c\\-d\\{\\}\\\\\\tab e\\emdash\\bullet\\lquote}"},
         {"unicode with fallback", "{\\rtf1 \\u8364?\\uc2\\u-3913 xy z\\uc0\\u160 \\u8232 w}"},
         {"unicode structural characters", "{\\rtf1 a\\u8233 b\\u65532 c\\u64976 d\\u12 e\\u0 f}"},
-        {"code pages by charset", "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 A;}{\\f1\\fcharset204 "
-                                  "B;}{\\f2\\fcharset161 C;}}\\f1 \\'c0\\'e1 \\f2 \\'e1 \\f0 \\'e9}"},
+        {"code pages by charset",
+         "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 A;}{\\f1\\fcharset204 "
+         "B;}{\\f2\\fcharset161 C;}}\\f1 \\'c0\\'e1 \\f2 \\'e1 \\f0 \\'e9}"},
         {"double-byte code page", "{\\rtf1\\ansicpg936{\\fonttbl{\\f0\\fcharset134 S;}}\\f0 "
                                   "\\'c4\\'e3\\'ba\\'c3 \xc4\xe3 \\'c4}"},
         {"unknown and ignored destinations",
@@ -167,7 +169,7 @@ TEST(RtfPlainTextTest, unusualPages) {
 // Characters that test the conversions between the two forms.
 const char16_t* const Pieces[] = {
     u"plain words ", u"Ünïcödé ", u"Σίσυφος ", u"Россия ", u"日本語 ", u"😀 ",
-    u"\u00A0",       u"\u2028",   u"\t",       u"\u00AD", u"\\{}",  u"\u2011",
+    u"\u00A0",       u"\u2028",   u"\t",       u"\u00AD",  u"\\{}",    u"\u2011",
 };
 
 // A random page of the editor: paragraphs of formatted runs in several
