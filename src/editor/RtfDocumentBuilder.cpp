@@ -7,40 +7,7 @@
 #include <QTextList>
 #include <QUrl>
 
-#include <algorithm>
-
 namespace orendel {
-
-namespace {
-
-bool isStructural(char16_t c) {
-    return (c < 0x20 && c != '\t') || c == QChar::ParagraphSeparator ||
-           c == QChar::ObjectReplacementCharacter || c == 0xFDD0 || c == 0xFDD1;
-}
-
-char16_t unitOf(QChar c) {
-    return c.unicode();
-}
-
-char16_t unitOf(char c) {
-    return static_cast<quint8>(c);
-}
-
-// Appends `text` to `out` without the characters that would change the
-// document's structure by themselves.
-template <typename View> void appendFiltered(QString& out, View text) {
-    const auto structural = [](auto c) { return isStructural(unitOf(c)); };
-    if (std::ranges::none_of(text, structural)) {
-        out.append(text);
-        return;
-    }
-    for (const auto c : text) {
-        if (!structural(c))
-            out.append(QChar(unitOf(c)));
-    }
-}
-
-} // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document)
     : m_document(document), m_undoWasEnabled(document.isUndoRedoEnabled()) {
@@ -56,11 +23,11 @@ void RtfDocumentBuilder::setCharFormat(const QTextCharFormat& format) {
 }
 
 void RtfDocumentBuilder::appendText(QStringView text) {
-    appendFiltered(m_text, text);
+    appendKept(m_text, text);
 }
 
 void RtfDocumentBuilder::appendLatin1(QLatin1StringView text) {
-    appendFiltered(m_text, text);
+    appendKept(m_text, text);
 }
 
 void RtfDocumentBuilder::appendImage(const QImage& image, QSizeF displaySize) {

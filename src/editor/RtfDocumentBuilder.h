@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "RtfParagraphFormat.h"
+#include "RtfContentSink.h"
 
-#include <QImage>
-#include <QSizeF>
-#include <QString>
-#include <QTextCharFormat>
 #include <QTextCursor>
 
 class QTextDocument;
@@ -14,26 +10,21 @@ class QTextList;
 
 namespace orendel {
 
-// Fills a QTextDocument with what a reader finds, paragraph by paragraph,
-// inserting each run of equally formatted text in one piece. A paragraph
-// takes its format when it ends, as in RTF; a paragraph mark at the very end
-// adds no empty paragraph. Characters that would change the document's
-// structure by themselves (control characters other than tab, paragraph and
-// frame separators, object replacement) are dropped.
-class RtfDocumentBuilder {
+// Fills a QTextDocument with what a reader finds, inserting each run of
+// equally formatted text in one piece.
+class RtfDocumentBuilder : public RtfContentSink {
 public:
     // Empties `document` (text and resources), with undo off until finish().
     explicit RtfDocumentBuilder(QTextDocument& document);
 
-    // The format of the text appended from now on.
-    void setCharFormat(const QTextCharFormat& format);
-    void appendText(QStringView text);
-    void appendLatin1(QLatin1StringView text);
-    void appendImage(const QImage& image, QSizeF displaySize);
-    void endParagraph(const RtfParagraphFormat& paragraph);
-    // Gives the last paragraph its format unless a paragraph mark ended it,
-    // and hands the document back. Call it once, at the end.
-    void finish(const RtfParagraphFormat& lastParagraph);
+    bool keepsFormatting() const override { return true; }
+    void setCharFormat(const QTextCharFormat& format) override;
+    void appendText(QStringView text) override;
+    void appendLatin1(QLatin1StringView text) override;
+    void appendImage(const QImage& image, QSizeF displaySize) override;
+    void endParagraph(const RtfParagraphFormat& paragraph) override;
+    // Also hands the document back (undo as it was).
+    void finish(const RtfParagraphFormat& lastParagraph) override;
 
 private:
     void flushText();

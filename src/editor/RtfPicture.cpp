@@ -77,31 +77,48 @@ QImage placeholder() {
 } // namespace
 
 void RtfPicture::appendHex(QByteArrayView text) {
-    qsizetype size = m_data.size();
-    m_data.resize(size + text.size() / 2 + 1);
-    char* out = m_data.data();
-    for (const char c : text) {
-        const int value = RtfTokenizer::hexDigitValue(c);
-        if (value < 0)
-            continue;
-        if (m_pendingNibble < 0) {
-            m_pendingNibble = value;
-        } else {
-            out[size++] = static_cast<char>(m_pendingNibble * 16 + value);
-            m_pendingNibble = -1;
-        }
-    }
-    m_data.resize(size);
+    m_pieces.push_back({text, false});
 }
 
 void RtfPicture::appendBinary(QByteArrayView data) {
-    m_data.append(data);
+    m_pieces.push_back({data, true});
+}
+
+// The bytes of the pieces: hexadecimal text read two digits a byte,
+// anything else in it ignored.
+QByteArray RtfPicture::data() const {
+    qsizetype capacity = 0;
+    for (const Piece& piece : m_pieces)
+        capacity += piece.binary ? piece.bytes.size() : piece.bytes.size() / 2 + 1;
+    QByteArray bytes(capacity, Qt::Uninitialized);
+    char* out = bytes.data();
+    qsizetype size = 0;
+    int pendingNibble = -1;
+    for (const Piece& piece : m_pieces) {
+        if (piece.binary) {
+            std::copy(piece.bytes.begin(), piece.bytes.end(), out + size);
+            size += piece.bytes.size();
+            continue;
+        }
+        for (const char c : piece.bytes) {
+            const int value = RtfTokenizer::hexDigitValue(c);
+            if (value < 0)
+                continue;
+            if (pendingNibble < 0) {
+                pendingNibble = value;
+            } else {
+                out[size++] = static_cast<char>(pendingNibble * 16 + value);
+                pendingNibble = -1;
+            }
+        }
+    }
+    bytes.resize(size);
+    return bytes;
 }
 
 std::optional<RtfPicture::Shown> RtfPicture::shown(qint64& pixelBudget) const {
     const Decoded decoded = decode(pixelBudget);
-    const QSizeF size(shownSide(m_goalWidth, decoded.size.width(), m_pixelWidth, m_scaleX),
-                      shownSide(m_goalHeight, decoded.size.height(), m_pixelHeight, m_scaleY));
+    const QSizeF size = displaySize(decoded.size);
     if (size.isEmpty())
         return std::nullopt;
     if (decoded.image.isNull())
@@ -109,14 +126,20 @@ std::optional<RtfPicture::Shown> RtfPicture::shown(qint64& pixelBudget) const {
     return Shown{decoded.image, size};
 }
 
+bool RtfPicture::isShown() const {
+    const bool sidesGiven =
+        (m_goalWidth > 0 || m_pixelWidth > 0) && (m_goalHeight > 0 || m_pixelHeight > 0);
+    return sidesGiven || !displaySize(dataSize()).isEmpty();
+}
+
 RtfPicture::Decoded RtfPicture::decode(qint64& pixelBudget) const {
     switch (m_kind) {
     case Kind::Png:
-        return decodeEncoded("png", pixelBudget);
+        return decodeEncoded(data(), "png", pixelBudget);
     case Kind::Jpeg:
-        return decodeEncoded("jpeg", pixelBudget);
+        return decodeEncoded(data(), "jpeg", pixelBudget);
     case Kind::Dib:
-        return decodeDib(pixelBudget);
+        return decodeDib(data(), pixelBudget);
     case Kind::Metafile:
     case Kind::Unknown:
         break;
@@ -124,9 +147,16 @@ RtfPicture::Decoded RtfPicture::decode(qint64& pixelBudget) const {
     return {};
 }
 
-RtfPicture::Decoded RtfPicture::decodeEncoded(const char* format, qint64& pixelBudget) const {
+// The size decode() finds, without decoding pixels: none are spent.
+QSize RtfPicture::dataSize() const {
+    qint64 noPixels = 0;
+    return decode(noPixels).size;
+}
+
+RtfPicture::Decoded RtfPicture::decodeEncoded(const QByteArray& data, const char* format,
+                                              qint64& pixelBudget) const {
     QBuffer buffer;
-    buffer.setData(m_data);
+    buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     const QSize size = reader.size();
@@ -139,15 +169,20 @@ RtfPicture::Decoded RtfPicture::decodeEncoded(const char* format, qint64& pixelB
     return {image, size};
 }
 
-RtfPicture::Decoded RtfPicture::decodeDib(qint64& pixelBudget) const {
+RtfPicture::Decoded RtfPicture::decodeDib(const QByteArray& data, qint64& pixelBudget) const {
     BmpImage dib;
-    if (!dib.loadFromBytes(bmpFileOf(m_data)))
+    if (!dib.loadFromBytes(bmpFileOf(data)))
         return {};
     const QSize size(dib.width(), static_cast<int>(qAbs(qint64{dib.height()})));
     if (area(size) > pixelBudget || !dib.createDeviceBitmap())
         return {QImage(), size};
     pixelBudget -= area(size);
     return {dib.deviceBitmap(), size};
+}
+
+QSizeF RtfPicture::displaySize(QSize decodedSize) const {
+    return {shownSide(m_goalWidth, decodedSize.width(), m_pixelWidth, m_scaleX),
+            shownSide(m_goalHeight, decodedSize.height(), m_pixelHeight, m_scaleY)};
 }
 
 // One side as shown: the goal when the group gives one, else the picture's

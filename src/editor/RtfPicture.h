@@ -8,13 +8,16 @@
 #include <QSizeF>
 
 #include <optional>
+#include <vector>
 
 namespace orendel {
 
 // One \pict group of an RTF body: its kind, sizes and data, turned into the
 // picture a page shows. PNG, JPEG and packed device-independent bitmaps are
 // decoded; metafiles and anything that fails to decode become a grey
-// placeholder of the size the group gives.
+// placeholder of the size the group gives. The data is kept as views into
+// the page being read, which must outlive the picture, and is decoded only
+// when the picture is shown.
 class RtfPicture {
 public:
     enum class Kind { Unknown, Png, Jpeg, Dib, Metafile };
@@ -44,6 +47,10 @@ public:
     // can be used. Decoding spends pixels from `pixelBudget`; a picture
     // larger than what is left shows as a placeholder.
     std::optional<Shown> shown(qint64& pixelBudget) const;
+    // Whether shown() gives a picture. The data is looked at only when the
+    // group gives neither a goal nor a pixel size for a side, and then only
+    // for the picture's size.
+    bool isShown() const;
 
 private:
     // The decoded pixels, or none; and the picture's size in pixels as its
@@ -53,9 +60,18 @@ private:
         QSize size;
     };
 
+    // A run of hexadecimal text, or \bin data.
+    struct Piece {
+        QByteArrayView bytes;
+        bool binary = false;
+    };
+
+    QByteArray data() const;
     Decoded decode(qint64& pixelBudget) const;
-    Decoded decodeEncoded(const char* format, qint64& pixelBudget) const;
-    Decoded decodeDib(qint64& pixelBudget) const;
+    Decoded decodeEncoded(const QByteArray& data, const char* format, qint64& pixelBudget) const;
+    Decoded decodeDib(const QByteArray& data, qint64& pixelBudget) const;
+    QSize dataSize() const;
+    QSizeF displaySize(QSize decodedSize) const;
     double shownSide(int goal, int decodedSide, int pixelSide, int scale) const;
     double naturalSide(int pixelSide) const;
 
@@ -66,8 +82,7 @@ private:
     int m_goalHeight = 0;
     int m_scaleX = 100;
     int m_scaleY = 100;
-    QByteArray m_data;
-    int m_pendingNibble = -1;
+    std::vector<Piece> m_pieces;
 };
 
 } // namespace orendel

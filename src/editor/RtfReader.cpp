@@ -2,6 +2,8 @@
 #include "RtfReader.h"
 
 #include "RtfCharFormat.h"
+#include "RtfDocumentBuilder.h"
+#include "RtfPlainTextBuilder.h"
 #include "core/CodePage.h"
 
 #include <QTextDocument>
@@ -28,7 +30,7 @@ bool isAscii(char c) {
 }
 
 // Pages that are not RTF: paragraphs at every line end.
-void readPlainText(QByteArrayView bytes, RtfDocumentBuilder& builder) {
+void readPlainText(QByteArrayView bytes, RtfContentSink& builder) {
     const QString text = decodeStoredText(bytes);
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -48,23 +50,27 @@ void readPlainText(QByteArrayView bytes, RtfDocumentBuilder& builder) {
 
 QString RtfReader::read(QByteArrayView bytes, QTextDocument& document) {
     RtfDocumentBuilder builder(document);
+    return readInto(bytes, builder);
+}
+
+QString RtfReader::plainText(QByteArrayView bytes) {
+    RtfPlainTextBuilder builder;
+    readInto(bytes, builder);
+    return builder.take();
+}
+
+QString RtfReader::readInto(QByteArrayView bytes, RtfContentSink& sink) {
     if (!bytes.startsWith("{\\rtf")) {
-        readPlainText(bytes, builder);
+        readPlainText(bytes, sink);
         return {};
     }
-    RtfReader reader(bytes, builder);
+    RtfReader reader(bytes, sink);
     reader.run();
     return reader.m_damage;
 }
 
-QString RtfReader::plainText(QByteArrayView bytes) {
-    QTextDocument document;
-    read(bytes, document);
-    return document.toPlainText();
-}
-
-RtfReader::RtfReader(QByteArrayView bytes, RtfDocumentBuilder& builder)
-    : m_tokens(bytes), m_builder(builder), m_documentCodePage(CodePage::Windows1252),
+RtfReader::RtfReader(QByteArrayView bytes, RtfContentSink& sink)
+    : m_tokens(bytes), m_sink(sink), m_documentCodePage(CodePage::Windows1252),
       m_pixelBudget(std::max(MinPixelBudget, PixelsPerInputByte * bytes.size())) {
     m_stack.reserve(64);
 }
@@ -89,7 +95,7 @@ void RtfReader::run() {
     m_pendingCells = 0;
     if (m_state.destination == Destination::Body)
         beforeBodyContent();
-    m_builder.finish(m_state.paragraph);
+    m_sink.finish(m_state.paragraph);
 }
 
 // False when the document's outermost group has closed.
@@ -482,7 +488,7 @@ void RtfReader::flushDecoder() {
 void RtfReader::emitText(QStringView text) {
     if (m_state.destination == Destination::Body) {
         beforeBodyContent();
-        m_builder.appendText(text);
+        m_sink.appendText(text);
     } else if (m_state.destination == Destination::FontTable) {
         m_fonts.appendName(text);
     }
@@ -491,7 +497,7 @@ void RtfReader::emitText(QStringView text) {
 void RtfReader::emitLatin1(QLatin1StringView text) {
     if (m_state.destination == Destination::Body) {
         beforeBodyContent();
-        m_builder.appendLatin1(text);
+        m_sink.appendLatin1(text);
     } else if (m_state.destination == Destination::FontTable) {
         m_fonts.appendName(QString(text));
     }
@@ -503,19 +509,27 @@ void RtfReader::emitUnicode(int value) {
     if (code < 0 || code > 0x10FFFF)
         return;
     const char32_t character = static_cast<char32_t>(code);
-    emitText(QString::fromUcs4(&character, 1));
+    char16_t units[2];
+    const bool pair = QChar::requiresSurrogates(character);
+    if (pair) {
+        units[0] = QChar::highSurrogate(character);
+        units[1] = QChar::lowSurrogate(character);
+    } else {
+        units[0] = static_cast<char16_t>(character);
+    }
+    emitText(QStringView(units, pair ? 2 : 1)); // no string is made for one character
 }
 
 // Brings the builder's format up to the group's, and writes the tabs of
 // table cells that content follows.
 void RtfReader::beforeBodyContent() {
-    if (!m_runFormatValid || m_state.character != m_runCharacter) {
+    if (m_sink.keepsFormatting() && (!m_runFormatValid || m_state.character != m_runCharacter)) {
         m_runCharacter = m_state.character;
         m_runFormatValid = true;
-        m_builder.setCharFormat(textFormat(m_runCharacter));
+        m_sink.setCharFormat(textFormat(m_runCharacter));
     }
     if (m_pendingCells > 0) {
-        m_builder.appendText(QString(m_pendingCells, QLatin1Char('\t')));
+        m_sink.appendText(QString(m_pendingCells, QLatin1Char('\t')));
         m_pendingCells = 0;
     }
 }
@@ -540,19 +554,28 @@ const QTextCharFormat& RtfReader::textFormat(const CharacterState& character) {
 void RtfReader::endParagraph() {
     m_pendingCells = 0; // the cells that end a row are not followed by a tab
     beforeBodyContent();
-    m_builder.endParagraph(m_state.paragraph);
+    m_sink.endParagraph(m_state.paragraph);
 }
 
+// A sink without formatting only needs to know that the picture shows, which
+// rarely takes more than the group's control words.
 void RtfReader::showPicture() {
     if (m_state.destination != Destination::Body)
         return;
+    if (!m_sink.keepsFormatting()) {
+        if (m_picture.isShown()) {
+            beforeBodyContent();
+            m_sink.appendImage(QImage(), QSizeF());
+        }
+        return;
+    }
     const std::optional<RtfPicture::Shown> picture = m_picture.shown(m_pixelBudget);
     if (!picture)
         return;
     if (picture->placeholder)
         noteDamage(QStringLiteral("a picture on the page cannot be shown"));
     beforeBodyContent();
-    m_builder.appendImage(picture->image, picture->displaySize);
+    m_sink.appendImage(picture->image, picture->displaySize);
 }
 
 // The code page of the 8-bit text being read: the font's, else the document's.

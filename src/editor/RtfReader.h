@@ -2,8 +2,8 @@
 #pragma once
 
 #include "RtfColourTable.h"
+#include "RtfContentSink.h"
 #include "RtfControlWords.h"
-#include "RtfDocumentBuilder.h"
 #include "RtfFontTable.h"
 #include "RtfPicture.h"
 #include "RtfTextDecoder.h"
@@ -39,9 +39,10 @@ public:
     // would then lose part of the page.
     static QString read(QByteArrayView bytes, QTextDocument& document);
 
-    // The page's text as the editor shows it in plain form
-    // (QTextDocument::toPlainText): paragraphs end in '\n', pictures are
-    // U+FFFC. A damaged page gives what could be read.
+    // The page's text as the editor shows it in plain form: what
+    // QTextDocument::toPlainText() gives after read(), found without
+    // building a document or decoding pictures. Paragraphs are separated by
+    // '\n', pictures are U+FFFC. A damaged page gives what could be read.
     static QString plainText(QByteArrayView bytes);
 
 private:
@@ -68,7 +69,7 @@ private:
         int unicodeSkip = 1;
     };
 
-    RtfReader(QByteArrayView bytes, RtfDocumentBuilder& builder);
+    RtfReader(QByteArrayView bytes, RtfContentSink& sink);
 
     void run();
     void checkTail();
@@ -99,6 +100,7 @@ private:
     void beforeBodyContent();
     void endParagraph();
     void showPicture();
+    static QString readInto(QByteArrayView bytes, RtfContentSink& sink);
 
     int codePage() const;
     const QTextCharFormat& textFormat(const CharacterState& character);
@@ -106,7 +108,7 @@ private:
     CharacterState plainCharacter() const;
 
     RtfTokenizer m_tokens;
-    RtfDocumentBuilder& m_builder;
+    RtfContentSink& m_sink;
     RtfTextDecoder m_decoder;
     RtfFontTable m_fonts;
     RtfColourTable m_colours;

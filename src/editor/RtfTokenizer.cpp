@@ -2,6 +2,7 @@
 #include "RtfTokenizer.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace orendel {
@@ -15,9 +16,17 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Characters that end a run of text. Line ends in RTF are not text.
+// Characters that end a run of text. Line ends in RTF are not text. A table,
+// since runs of text (pictures' hexadecimal data above all) are most of a page.
+constexpr std::array<bool, 256> TextEnds = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : {'\\', '{', '}', '\r', '\n'})
+        ends[static_cast<quint8>(c)] = true;
+    return ends;
+}();
+
 bool endsText(char c) {
-    return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n';
+    return TextEnds[static_cast<quint8>(c)];
 }
 
 RtfTokenizer::Token tokenOf(RtfTokenizer::Kind kind) {

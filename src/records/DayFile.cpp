@@ -21,6 +21,21 @@ QByteArrayView stampText(QByteArrayView stamp) {
     return end < 0 ? stamp : stamp.first(end);
 }
 
+// Unscrambles the body in place, after the stamp showed it is ours.
+UnwrappedDayFile unwrapOwnedBytes(QByteArray bytes, QByteArrayView password) {
+    if (bytes.size() < PasswordStampSize)
+        return withOutcome(UnwrappedDayFile::Outcome::Foreign);
+    QByteArray stamp = bytes.first(PasswordStampSize);
+    unscrambleBuffer(stamp);
+    if (stampText(stamp) != password)
+        return withOutcome(UnwrappedDayFile::Outcome::Foreign);
+    UnwrappedDayFile result = withOutcome(UnwrappedDayFile::Outcome::Loaded);
+    result.body = std::move(bytes);
+    result.body.remove(0, PasswordStampSize);
+    unscrambleBuffer(result.body);
+    return result;
+}
+
 } // namespace
 
 Result<QByteArray> wrapDayBytes(QByteArrayView body, QByteArrayView password) {
@@ -41,16 +56,7 @@ Result<QByteArray> wrapDayBytes(QByteArrayView body, QByteArrayView password) {
 }
 
 UnwrappedDayFile unwrapDayBytes(QByteArrayView bytes, QByteArrayView password) {
-    if (bytes.size() < PasswordStampSize)
-        return withOutcome(UnwrappedDayFile::Outcome::Foreign);
-    QByteArray stamp = bytes.first(PasswordStampSize).toByteArray();
-    unscrambleBuffer(stamp);
-    if (stampText(stamp) != password)
-        return withOutcome(UnwrappedDayFile::Outcome::Foreign);
-    UnwrappedDayFile result = withOutcome(UnwrappedDayFile::Outcome::Loaded);
-    result.body = bytes.sliced(PasswordStampSize).toByteArray();
-    unscrambleBuffer(result.body);
-    return result;
+    return unwrapOwnedBytes(bytes.toByteArray(), password);
 }
 
 Result<void> wrapDayFile(const QString& path, QByteArrayView body, QByteArrayView password) {
@@ -63,13 +69,13 @@ Result<void> wrapDayFile(const QString& path, QByteArrayView body, QByteArrayVie
 UnwrappedDayFile unwrapDayFile(const QString& path, QByteArrayView password) {
     if (!fileExists(path))
         return withOutcome(UnwrappedDayFile::Outcome::NoFile);
-    const Result<QByteArray> bytes = SafeFile::read(path);
+    Result<QByteArray> bytes = SafeFile::read(path);
     if (!bytes) {
         UnwrappedDayFile result = withOutcome(UnwrappedDayFile::Outcome::Unreadable);
         result.error = bytes.error();
         return result;
     }
-    return unwrapDayBytes(bytes.value(), password);
+    return unwrapOwnedBytes(std::move(bytes).value(), password);
 }
 
 } // namespace orendel

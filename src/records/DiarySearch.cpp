@@ -79,17 +79,30 @@ QStringList DiarySearch::diaryFiles() const {
     return files;
 }
 
+// A helper thread reads pages from the last file backwards while this one
+// compares from the first, so the days come in order and a cancelled search
+// still ends after the current file. Each page is read once, except perhaps
+// the one where the two meet.
 QList<QDate> DiarySearch::search(const QStringList& files, const QString& words,
                                  const std::atomic<bool>& cancelled, const Progress& progress) {
     QList<QDate> days;
     const QByteArray wanted = folded(words);
+    std::atomic<qsizetype> front{0};
+    std::atomic<bool> finished{false};
+    std::thread reader([&] {
+        for (qsizetype back = files.size() - 1; back >= front && !cancelled && !finished; --back)
+            foldedText(files[back]);
+    });
     for (qsizetype i = 0; i < files.size() && !cancelled; ++i) {
+        front = i + 1;
         const QByteArray text = foldedText(files[i]);
         if (!wanted.isEmpty() && containsBytes(text, wanted))
             days.append(*dateOfDiaryFile(files[i]));
         if (progress)
             progress(static_cast<int>(i + 1));
     }
+    finished = true;
+    reader.join();
     return days;
 }
 
