@@ -137,9 +137,9 @@ void DaySwitchOnStore(benchmark::State& state, qsizetype textBytes, int pictures
 
 void LoginFirstPaint(benchmark::State& state) {
     QTemporaryDir dir;
-    NoShell shell;
+    const LoginDialog::LinkOpener noLinks = [](const QUrl&) { return true; };
     for (auto _ : state) {
-        LoginDialog login(dir.path() + QLatin1Char('/'), shell, QUrl());
+        LoginDialog login(dir.path() + QLatin1Char('/'), noLinks, QUrl());
         login.show();
         login.repaint();
         state.PauseTiming();

@@ -120,8 +120,8 @@ void HourRecordingToPlay(benchmark::State& state) {
     MainWindow window(store, Password, shell, QUrl(), false, nullptr,
                       SoundDevices{&microphone, &output});
     window.calendar()->setSelectedDate(EmptyDay);
-    window.showPage(MainWindow::SoundPage);
-    MacButton* play = window.recorderPage()->button(RecorderPage::Play);
+    window.showPage(MainWindow::Page::Sound);
+    MacButton* play = window.recorderPage()->button(RecorderPage::Button::Play);
     double seconds = 0;
     for (auto _ : state) {
         QElapsedTimer timer;

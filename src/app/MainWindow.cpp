@@ -51,6 +51,11 @@ const QUrl MainWindow::MailLink(QStringLiteral("mailto:diary@orendel.org"));
 
 namespace {
 
+// The page bar knows its cells by number.
+int pageId(MainWindow::Page page) {
+    return static_cast<int>(page);
+}
+
 constexpr int WindowWidth = 640;
 constexpr int WindowHeight = 480;
 constexpr int ClientWidth = WindowWidth - 2 * SkinnedDialog::FrameWidth;
@@ -127,7 +132,7 @@ MainWindow::MainWindow(const QString& dayStore, const QByteArray& loginPassword,
     // From here on every control and message shows the configured theme.
     Theme::set(*this, m_settings.themeId);
 
-    showPageControls(DiaryPage);
+    showPageControls(Page::Diary);
     savePendingRecording();
     loadDay();
     m_tray->add();
@@ -144,15 +149,16 @@ MainWindow::~MainWindow() {
 void MainWindow::buildCaptionButtons() {
     closeButton()->setToolTip(QStringLiteral("Close"));
     closeButton()->setFocusPolicy(Qt::TabFocus);
-    addCaptionButton(MinimizeCommand, Icon::Minimize, QStringLiteral("Minimize"), ClientWidth - 42);
-    addCaptionButton(HideCommand, Icon::HideToTray, QStringLiteral("Hide"), ClientWidth - 63);
+    addCaptionButton(Command::Minimize, Icon::Minimize, QStringLiteral("Minimize"),
+                     ClientWidth - 42);
+    addCaptionButton(Command::Hide, Icon::HideToTray, QStringLiteral("Hide"), ClientWidth - 63);
 }
 
-MacButton* MainWindow::addCaptionButton(int command, Icon icon, const QString& toolTip, int x) {
+MacButton* MainWindow::addCaptionButton(Command command, Icon icon, const QString& toolTip, int x) {
     return addPictureButton(command, icon, toolTip, QRect(x, 3, 18, 18));
 }
 
-MacButton* MainWindow::addPictureButton(int command, Icon icon, const QString& toolTip,
+MacButton* MainWindow::addPictureButton(Command command, Icon icon, const QString& toolTip,
                                         const QRect& rect) {
     auto* button = new MacButton(clientArea());
     button->setGeometry(rect);
@@ -214,7 +220,7 @@ void MainWindow::buildDiaryPage() {
 void MainWindow::buildSearchPanel() {
     m_searchResultLabel = new QLabel(QStringLiteral("Search Result:"), clientArea());
     m_searchResultLabel->setGeometry(Units.toPixels(QRect(249, 104, 49, 10)));
-    addPictureButton(CloseSearchCommand, Icon::Close, QStringLiteral("Close search result"),
+    addPictureButton(Command::CloseSearch, Icon::Close, QStringLiteral("Close search result"),
                      Units.toPixels(QRect(286, 104, 9, 9)));
     auto* list = new ColorListBox(clientArea());
     list->setSortingEnabled(true);
@@ -227,13 +233,13 @@ void MainWindow::buildPageBar() {
     m_pageBar = new PageBar(clientArea());
     m_pageBar->setGeometry(CalendarLeft, PageBarTop, 240, PageBarBottom - PageBarTop);
     // One row of three 80-pixel cells; the third stays empty.
-    m_pageBar->build({QStringLiteral("Diary"), QStringLiteral("Recorder")}, {DiaryPage, SoundPage},
-                     1, 3, font());
-    m_pageBar->findButton(DiaryPage)->setIcon(resourceIcon(Icon::DiaryPage));
-    m_pageBar->findButton(DiaryPage)->setToolTip(QStringLiteral("RudeVera Daved"));
-    m_pageBar->findButton(SoundPage)->setIcon(resourceIcon(Icon::Microphone));
-    m_pageBar->findButton(SoundPage)->setToolTip(QStringLiteral("Ruror Avidu"));
-    m_pageBar->select(DiaryPage);
+    m_pageBar->build({QStringLiteral("Diary"), QStringLiteral("Recorder")},
+                     {pageId(Page::Diary), pageId(Page::Sound)}, 1, 3, font());
+    m_pageBar->findButton(pageId(Page::Diary))->setIcon(resourceIcon(Icon::DiaryPage));
+    m_pageBar->findButton(pageId(Page::Diary))->setToolTip(QStringLiteral("RudeVera Daved"));
+    m_pageBar->findButton(pageId(Page::Sound))->setIcon(resourceIcon(Icon::Microphone));
+    m_pageBar->findButton(pageId(Page::Sound))->setToolTip(QStringLiteral("Ruror Avidu"));
+    m_pageBar->select(pageId(Page::Diary));
 }
 
 void MainWindow::buildSoundDiary(SoundDevices devices) {
@@ -257,11 +263,11 @@ void MainWindow::buildSoundDiary(SoundDevices devices) {
 
 void MainWindow::connectSoundCommands() {
     const std::pair<RecorderPage::Button, void (MainWindow::*)()> commands[] = {
-        {RecorderPage::Play, &MainWindow::playSound},
-        {RecorderPage::Stop, &MainWindow::stopSound},
-        {RecorderPage::Pause, &MainWindow::pauseSound},
-        {RecorderPage::Record, &MainWindow::recordSound},
-        {RecorderPage::Delete, &MainWindow::deleteSound},
+        {RecorderPage::Button::Play, &MainWindow::playSound},
+        {RecorderPage::Button::Stop, &MainWindow::stopSound},
+        {RecorderPage::Button::Pause, &MainWindow::pauseSound},
+        {RecorderPage::Button::Record, &MainWindow::recordSound},
+        {RecorderPage::Button::Delete, &MainWindow::deleteSound},
     };
     for (const auto& [button, command] : commands)
         connect(m_soundPage->button(button), &MacButton::clicked, this, command);
@@ -295,18 +301,18 @@ void MainWindow::showVolume(int line) {
 
 void MainWindow::buildBottomButtons() {
     struct Picture {
-        int command;
+        Command command;
         Icon icon;
         const char* toolTip;
         int offset;
     };
     constexpr Picture Pictures[] = {
-        {HelpCommand, Icon::Help, "Help (F1)", 32},
-        {AboutCommand, Icon::About, "About", 56},
-        {WebPageCommand, Icon::WebPage, "Visit our web page", 85},
-        {MailCommand, Icon::Envelope, "Send email to us", 109},
-        {ConfigCommand, Icon::Settings, "Show config (CTRL+G)", 162},
-        {SaveAllCommand, Icon::SaveAll, "Save All (CTRL+S)", 186},
+        {Command::Help, Icon::Help, "Help (F1)", 32},
+        {Command::About, Icon::About, "About", 56},
+        {Command::WebPage, Icon::WebPage, "Visit our web page", 85},
+        {Command::Mail, Icon::Envelope, "Send email to us", 109},
+        {Command::Config, Icon::Settings, "Show config (CTRL+G)", 162},
+        {Command::SaveAll, Icon::SaveAll, "Save All (CTRL+S)", 186},
     };
     for (const Picture& picture : Pictures) {
         addPictureButton(picture.command, picture.icon, QString::fromLatin1(picture.toolTip),
@@ -318,19 +324,19 @@ void MainWindow::buildBottomButtons() {
 void MainWindow::buildMenus() {
     m_trayMenu = new IconMenu(this);
     struct Item {
-        int command;
+        Command command;
         const char* text;
         Icon icon;
     };
     constexpr Item Items[] = {
-        {ShowWindowCommand, "Show main window", Icon::App},
-        {HideWindowCommand, "Hide main window", Icon::HideToTray},
-        {ShowClockCommand, "Show Clock", Icon::AppHidden},
-        {0, nullptr, Icon::App},
-        {AboutMenuCommand, "About...", Icon::About},
-        {HelpMenuCommand, "Help", Icon::Help},
-        {0, nullptr, Icon::App},
-        {ExitCommand, "Exit", Icon::Close},
+        {Command::ShowWindow, "Show main window", Icon::App},
+        {Command::HideWindow, "Hide main window", Icon::HideToTray},
+        {Command::ShowClock, "Show Clock", Icon::AppHidden},
+        {{}, nullptr, Icon::App},
+        {Command::AboutMenu, "About...", Icon::About},
+        {Command::HelpMenu, "Help", Icon::Help},
+        {{}, nullptr, Icon::App},
+        {Command::Exit, "Exit", Icon::Close},
     };
     for (const Item& item : Items) {
         if (!item.text) {
@@ -339,7 +345,7 @@ void MainWindow::buildMenus() {
         }
         QAction* action =
             m_trayMenu->addAction(resourceIcon(item.icon), QString::fromLatin1(item.text));
-        action->setData(item.command);
+        action->setData(QVariant::fromValue(item.command));
         connect(action, &QAction::triggered, this, [this, item] { runCommand(item.command); });
     }
     m_calendarMenu = new IconMenu(this);
@@ -359,7 +365,8 @@ void MainWindow::connectCommands() {
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &MainWindow::onDaySelected);
     connect(m_calendar, &QWidget::customContextMenuRequested, this,
             [this](QPoint pos) { showCalendarMenu(m_calendar->mapToGlobal(pos)); });
-    connect(m_pageBar, &PageBar::buttonClicked, this, &MainWindow::showPage);
+    connect(m_pageBar, &PageBar::buttonClicked, this,
+            [this](int id) { showPage(static_cast<Page>(id)); });
     connect(m_editor, &DiaryEditor::caretMoved, m_formatBar, &FormatBar::syncWithSelection);
     connect(m_formatBar, &FormatBar::searchAllRequested, this, &MainWindow::searchAllDiaries);
     connect(m_searchResults, &QListWidget::itemSelectionChanged, this,
@@ -375,8 +382,8 @@ void MainWindow::connectCommands() {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::openSettings);
     shortcut(QKeySequence(Qt::Key_F1), &MainWindow::openHelp);
     if (!m_tray->canHide()) {
-        m_buttons[HideCommand]->setEnabled(false);
-        trayAction(HideWindowCommand)->setEnabled(false);
+        m_buttons[Command::Hide]->setEnabled(false);
+        trayAction(Command::HideWindow)->setEnabled(false);
     }
 }
 
@@ -389,61 +396,62 @@ void MainWindow::orderTabs() {
     QList<QWidget*> stops;
     for (QWidget* part : parts)
         stops << tabStopsOf(part);
-    for (const int command : {SaveAllCommand, ConfigCommand, MailCommand, WebPageCommand,
-                              AboutCommand, HelpCommand, HideCommand, MinimizeCommand})
+    for (const Command command :
+         {Command::SaveAll, Command::Config, Command::Mail, Command::WebPage, Command::About,
+          Command::Help, Command::Hide, Command::Minimize})
         stops << m_buttons[command];
     stops << closeButton();
     setTabChain(stops);
 }
 
-QAction* MainWindow::trayAction(int command) const {
+QAction* MainWindow::trayAction(Command command) const {
     const QList<QAction*> actions = m_trayMenu->actions();
     const auto found = std::find_if(actions.begin(), actions.end(), [command](QAction* action) {
-        return action->data().toInt() == command;
+        return action->data().value<Command>() == command;
     });
     return found == actions.end() ? nullptr : *found;
 }
 
-void MainWindow::runCommand(int command) {
+void MainWindow::runCommand(Command command) {
     switch (command) {
-    case CloseCommand:
-    case ExitCommand:
+    case Command::Close:
+    case Command::Exit:
         reject();
         break;
-    case MinimizeCommand:
+    case Command::Minimize:
         showMinimized();
         break;
-    case HideCommand:
-    case HideWindowCommand:
+    case Command::Hide:
+    case Command::HideWindow:
         hideToTray();
         break;
-    case ShowWindowCommand:
+    case Command::ShowWindow:
         showFromTray();
         break;
-    case ShowClockCommand:
+    case Command::ShowClock:
         showClockWindow();
         break;
-    case ConfigCommand:
+    case Command::Config:
         openSettings();
         break;
-    case HelpCommand:
-    case HelpMenuCommand:
+    case Command::Help:
+    case Command::HelpMenu:
         openHelp();
         break;
-    case WebPageCommand:
+    case Command::WebPage:
         m_shell.open(WebPage);
         break;
-    case MailCommand:
+    case Command::Mail:
         m_shell.open(MailLink);
         break;
-    case AboutCommand:
-    case AboutMenuCommand:
+    case Command::About:
+    case Command::AboutMenu:
         openAbout();
         break;
-    case SaveAllCommand:
+    case Command::SaveAll:
         saveAll();
         break;
-    case CloseSearchCommand:
+    case Command::CloseSearch:
         closeSearchResults();
         break;
     default:
@@ -542,7 +550,7 @@ void MainWindow::stopSound() {
     const Result<void> stopped = m_sound->stop(m_day);
     if (!stopped)
         showFailure(stopped.error());
-    m_soundPage->LevelBar()->setPosition(0);
+    m_soundPage->levelBar()->setPosition(0);
     if (recording)
         refreshDayMarks();
 }
@@ -567,7 +575,7 @@ void MainWindow::deleteSound() {
 // The level bar takes the range of the sound's width and ignores a level
 // outside it.
 void MainWindow::showLevel(int level, int maximum) {
-    ProgressBar* bar = m_soundPage->LevelBar();
+    ProgressBar* bar = m_soundPage->levelBar();
     bar->setRange(0, maximum);
     bar->setPosition(level);
 }
@@ -582,11 +590,11 @@ void MainWindow::updateSoundControls() {
     const auto enable = [this](RecorderPage::Button button, bool enabled) {
         m_soundPage->button(button)->setEnabled(enabled);
     };
-    enable(RecorderPage::Play, held && (stopped || state == SoundState::Paused));
-    enable(RecorderPage::Stop, !stopped && (held || recording));
-    enable(RecorderPage::Pause, held && state == SoundState::Playing);
-    enable(RecorderPage::Record, stopped);
-    enable(RecorderPage::Delete, held && stopped);
+    enable(RecorderPage::Button::Play, held && (stopped || state == SoundState::Paused));
+    enable(RecorderPage::Button::Stop, !stopped && (held || recording));
+    enable(RecorderPage::Button::Pause, held && state == SoundState::Playing);
+    enable(RecorderPage::Button::Record, stopped);
+    enable(RecorderPage::Button::Delete, held && stopped);
     m_calendar->setEnabled(!recording);
     m_pageBar->setEnabled(!recording);
 }
@@ -681,7 +689,7 @@ void MainWindow::refreshDayMarks() {
     m_dayMarkCache = marks;
 }
 
-void MainWindow::showPage(int page) {
+void MainWindow::showPage(Page page) {
     if (m_sound->state() == SoundState::Recording)
         return;
     showPageControls(page);
@@ -691,13 +699,13 @@ void MainWindow::showPage(int page) {
     updateSoundControls();
 }
 
-void MainWindow::showPageControls(int page) {
-    const bool diary = page == DiaryPage;
+void MainWindow::showPageControls(Page page) {
+    const bool diary = page == Page::Diary;
     m_editor->setVisible(diary);
     m_formatBar->setVisible(diary);
     m_soundPage->setVisible(!diary);
     showSearchResults(diary && !m_lastSearchText.isEmpty());
-    m_pageBar->select(page);
+    m_pageBar->select(pageId(page));
 }
 
 void MainWindow::searchAllDiaries(const QString& words) {
@@ -731,13 +739,13 @@ void MainWindow::layOutSearchResults() {
     const int x = right - SearchPanelWidth + 5;
     m_editor->resize(editor.width() - SearchPanelWidth, editor.height());
     m_searchResultLabel->setGeometry(x, editor.y(), 608 - x, 18);
-    m_buttons[CloseSearchCommand]->setGeometry(608, editor.y(), 18, 18);
+    m_buttons[Command::CloseSearch]->setGeometry(608, editor.y(), 18, 18);
     m_searchResults->setGeometry(x, editor.y() + 20, 628 - x, editor.height() - 20);
 }
 
 void MainWindow::showSearchResults(bool shown) {
     m_searchResultLabel->setVisible(shown);
-    m_buttons[CloseSearchCommand]->setVisible(shown);
+    m_buttons[Command::CloseSearch]->setVisible(shown);
     m_searchResults->setVisible(shown);
 }
 

@@ -59,27 +59,27 @@ class MainWindow : public SkinnedDialog {
     Q_OBJECT
 
 public:
-    enum Command {
-        CloseCommand = 2,
-        MinimizeCommand = 101,
-        HideCommand = 121,
-        DiaryPage = 180,
-        SoundPage = 181,
-        ConfigCommand = 1024,
-        HelpCommand = 1025,
-        WebPageCommand = 1028,
-        MailCommand = 1030,
-        AboutCommand = 1031,
-        SaveAllCommand = 1033,
-        CloseSearchCommand = 1036,
-        ShowWindowCommand = 2210,
-        ShowClockCommand = 2211,
-        AboutMenuCommand = 2212,
-        HelpMenuCommand = 2213,
-        ExitCommand = 2214,
-        HideWindowCommand = 2215,
-        GotoTodayCommand = 2300,
+    // The commands of the caption, the bottom buttons and the tray menu.
+    enum class Command {
+        Close,
+        Minimize,
+        Hide,
+        Config,
+        Help,
+        WebPage,
+        Mail,
+        About,
+        SaveAll,
+        CloseSearch,
+        ShowWindow,
+        ShowClock,
+        AboutMenu,
+        HelpMenu,
+        Exit,
+        HideWindow,
     };
+    Q_ENUM(Command)
+    enum class Page { Diary, Sound };
 
     using AlarmPlayerFactory = std::function<std::unique_ptr<AlarmPlayer>()>;
 
@@ -103,9 +103,9 @@ public:
     // could not be saved.
     bool saveDay();
     void refreshDayMarks();
-    void showPage(int page);
+    void showPage(Page page);
     void openSettings();
-    void runCommand(int command);
+    void runCommand(Command command);
 
     // The one-second tick: the clock text, then the shown day's committed
     // alarms; an active alarm whose second this is opens its window.
@@ -164,7 +164,7 @@ protected:
 
 private:
     void buildCaptionButtons();
-    MacButton* addCaptionButton(int command, Icon icon, const QString& toolTip, int x);
+    MacButton* addCaptionButton(Command command, Icon icon, const QString& toolTip, int x);
     void buildCalendarRow();
     void buildClockGroup();
     void buildDiaryPage();
@@ -174,9 +174,10 @@ private:
     void buildMenus();
     void connectCommands();
     void orderTabs();
-    QAction* trayAction(int command) const;
-    void showPageControls(int page);
-    MacButton* addPictureButton(int command, Icon icon, const QString& toolTip, const QRect& rect);
+    QAction* trayAction(Command command) const;
+    void showPageControls(Page page);
+    MacButton* addPictureButton(Command command, Icon icon, const QString& toolTip,
+                                const QRect& rect);
 
     void showClockText(const QString& text);
     void testAlarm(const QString& key, const QString& media, const QString& note);
@@ -224,7 +225,7 @@ private:
     SettingsDialog* m_configDlg = nullptr;
     QLabel* m_searchResultLabel = nullptr;
     QListWidget* m_searchResults = nullptr;
-    std::map<int, MacButton*> m_buttons;
+    std::map<Command, MacButton*> m_buttons;
     QTimer m_clockTimer;
     AlarmCheck m_alarmCheck;
     AlarmPlayerFactory m_alarmPlayerFactory;

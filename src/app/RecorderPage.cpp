@@ -20,11 +20,11 @@ struct ButtonText {
 };
 
 constexpr ButtonText Buttons[] = {
-    {RecorderPage::Play, "Play", "Play the Recorded Sound"},
-    {RecorderPage::Stop, "Stop", "Stop the Recording or Stop Playing"},
-    {RecorderPage::Pause, "Pause", "Pause Playing"},
-    {RecorderPage::Record, "Record", "Start Recording"},
-    {RecorderPage::Delete, "Delete", "Delete the Recorded Sound"},
+    {RecorderPage::Button::Play, "Play", "Play the Recorded Sound"},
+    {RecorderPage::Button::Stop, "Stop", "Stop the Recording or Stop Playing"},
+    {RecorderPage::Button::Pause, "Pause", "Pause Playing"},
+    {RecorderPage::Button::Record, "Record", "Start Recording"},
+    {RecorderPage::Button::Delete, "Delete", "Delete the Recorded Sound"},
 };
 
 constexpr int ButtonWidth = 52;
@@ -45,7 +45,7 @@ RecorderPage::RecorderPage(SoundDiary& diary, int left, int top, int clientWidth
 }
 
 MacButton* RecorderPage::button(Button id) const {
-    return m_buttons[id - Play];
+    return m_buttons[static_cast<std::size_t>(id)];
 }
 
 void RecorderPage::buildButtons(int left) {
@@ -55,13 +55,13 @@ void RecorderPage::buildButtons(int left) {
         button->setGeometry(x, 4, ButtonWidth, 23);
         button->setToolTip(QString::fromLatin1(text.toolTip));
         button->setEnabled(false);
-        m_buttons[text.id - Play] = button;
+        m_buttons[static_cast<std::size_t>(text.id)] = button;
         x += ButtonWidth + 1;
     }
 }
 
 void RecorderPage::buildLevel() {
-    const int deleteRight = m_buttons[Delete - Play]->geometry().right() + 1;
+    const int deleteRight = button(Button::Delete)->geometry().right() + 1;
     // The caption stands just left of the bar, clear of the Delete button.
     auto* caption = new QLabel(QStringLiteral("Mic Indicator:"), this);
     caption->setGeometry(deleteRight + 120 - 82, 8, 80, 17);

@@ -24,14 +24,14 @@ class RecorderPage : public QWidget {
     Q_OBJECT
 
 public:
-    enum Button { Play = 115, Stop = 116, Pause = 117, Record = 118, Delete = 119 };
+    enum class Button { Play, Stop, Pause, Record, Delete };
 
     // Covers the main window's client area from `top` down to y 446; the
     // button row starts at `left`.
     RecorderPage(SoundDiary& diary, int left, int top, int clientWidth, QWidget* parent);
 
     MacButton* button(Button id) const;
-    ProgressBar* LevelBar() const { return m_level; }
+    ProgressBar* levelBar() const { return m_level; }
     SoundDiaryView* view() const { return m_view; }
     QSlider* volumeSlider(Mixer::Line line) const { return m_sliders[static_cast<size_t>(line)]; }
 
@@ -43,7 +43,7 @@ private:
     QSlider* addVolume(const QString& caption, int x);
 
     int m_top;
-    MacButton* m_buttons[5] = {};
+    std::array<MacButton*, 5> m_buttons{};
     ProgressBar* m_level = nullptr;
     SoundDiaryView* m_view = nullptr;
     QGroupBox* m_volumes = nullptr;

@@ -151,7 +151,7 @@ TEST_F(MainWindowAlarmsTest, TimerRunsWhileHiddenAndUnderAnAlarmWindow) {
     addAlarm("07:30:00", u"first"_s);
     addAlarm("07:30:05", u"second"_s);
     window->alarmPanel()->commitAlarmEdits();
-    window->runCommand(MainWindow::HideWindowCommand);
+    window->runCommand(MainWindow::Command::HideWindow);
     ASSERT_FALSE(window->isVisible());
     clock.set(at("07:30:00.000"));
     EXPECT_TRUE(QTest::qWaitFor([] { return alarmWindows().size() == 1; }, 2500));
@@ -174,7 +174,7 @@ TEST_F(MainWindowAlarmsTest, PlayTriesTheAlarmBeingEdited) {
 }
 
 TEST_F(MainWindowAlarmsTest, ShowClockAndDoubleClickOpenTheClockWindow) {
-    window->runCommand(MainWindow::ShowClockCommand);
+    window->runCommand(MainWindow::Command::ShowClock);
     ASSERT_EQ(alarmTitles(), QStringList{u"Clock"_s});
     EXPECT_EQ(alarmWindows()[0]->noteLabel()->text(), u"Wednesday, February 10, 2027 07:29:58"_s);
     alarmWindows()[0]->close();

@@ -273,10 +273,10 @@ TEST_F(MainWindowTest, PageSwitchShowsOnePageAndSavesTheDay) {
     window->show();
     select(*window, first);
     type(*window, QStringLiteral("Before switching"));
-    window->showPage(MainWindow::SoundPage);
+    window->showPage(MainWindow::Page::Sound);
     EXPECT_FALSE(window->editor()->isVisible());
     EXPECT_TRUE(QFileInfo::exists(diaryPath(first)));
-    window->showPage(MainWindow::DiaryPage);
+    window->showPage(MainWindow::Page::Diary);
     EXPECT_TRUE(window->editor()->isVisible());
     EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("Before switching"));
 }
@@ -296,10 +296,10 @@ TEST_F(MainWindowTest, TrayHidesAndShowsTheWindow) {
     auto window = open(true);
     window->show();
     ASSERT_EQ(window->tray()->state(), TrayIcon::State::Shown);
-    window->runCommand(MainWindow::HideCommand);
+    window->runCommand(MainWindow::Command::Hide);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->tray()->state(), TrayIcon::State::Hidden);
-    window->runCommand(MainWindow::ShowWindowCommand);
+    window->runCommand(MainWindow::Command::ShowWindow);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->tray()->state(), TrayIcon::State::Shown);
 }
@@ -307,15 +307,15 @@ TEST_F(MainWindowTest, TrayHidesAndShowsTheWindow) {
 TEST_F(MainWindowTest, WithoutATrayTheWindowDoesNotHide) {
     auto window = open(false);
     window->show();
-    window->runCommand(MainWindow::HideCommand);
+    window->runCommand(MainWindow::Command::Hide);
     EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, HelpWebPageAndMailOpenThroughTheDesktop) {
     auto window = open();
-    window->runCommand(MainWindow::HelpCommand);
-    window->runCommand(MainWindow::WebPageCommand);
-    window->runCommand(MainWindow::MailCommand);
+    window->runCommand(MainWindow::Command::Help);
+    window->runCommand(MainWindow::Command::WebPage);
+    window->runCommand(MainWindow::Command::Mail);
     ASSERT_EQ(shell.opened.size(), 3);
     EXPECT_EQ(shell.opened[0], QUrl(QStringLiteral("file:///help/ox.html")));
     EXPECT_EQ(shell.opened[1], MainWindow::WebPage);
@@ -326,8 +326,10 @@ TEST_F(MainWindowTest, PageBarIsOneRowOfThreeEightyPixelCells) {
     auto window = open();
     const PageBar* bar = window->pageBar();
     EXPECT_EQ(bar->geometry(), QRect(8, 446, 240, 23));
-    EXPECT_EQ(bar->findButton(MainWindow::DiaryPage)->geometry(), QRect(0, 0, 80, 23));
-    EXPECT_EQ(bar->findButton(MainWindow::SoundPage)->geometry(), QRect(79, 0, 80, 23));
+    EXPECT_EQ(bar->findButton(static_cast<int>(MainWindow::Page::Diary))->geometry(),
+              QRect(0, 0, 80, 23));
+    EXPECT_EQ(bar->findButton(static_cast<int>(MainWindow::Page::Sound))->geometry(),
+              QRect(79, 0, 80, 23));
 }
 
 TEST_F(MainWindowTest, MenusHaveItems23PixelsHighInTheWindowsFont) {
@@ -425,7 +427,7 @@ TEST_F(MainWindowTest, TabVisitsEveryControlTopToBottomLeftToRight) {
     EXPECT_EQ(window->editor()->toPlainText(), QStringLiteral("\t"));
 
     // On the Recorder page the diary's controls leave the ring; the page bar stays.
-    window->showPage(MainWindow::SoundPage);
+    window->showPage(MainWindow::Page::Sound);
     const QStringList soundPage = tabChain(*window);
     for (const char* diaryControl : {"Bold", "Search words in all diaries", "orendel::DiaryEditor"})
         EXPECT_FALSE(soundPage.contains(QLatin1String(diaryControl))) << diaryControl;

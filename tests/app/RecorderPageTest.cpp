@@ -47,7 +47,7 @@ protected:
             store, Password, shell, QUrl(QStringLiteral("file:///help/ox.html")), false, nullptr,
             SoundDevices{&input, &output, &mixer});
         window->calendar()->setSelectedDate(First);
-        window->showPage(MainWindow::SoundPage);
+        window->showPage(MainWindow::Page::Sound);
         return window;
     }
     // The button as timer 2003 has just left it.
@@ -63,9 +63,9 @@ protected:
     }
     // Records `samples` through the Record and Stop buttons.
     void recordWithButtons(MainWindow& window, const QByteArray& samples) {
-        button(window, RecorderPage::Record)->click();
+        button(window, RecorderPage::Button::Record)->click();
         input.feed(samples);
-        button(window, RecorderPage::Stop)->click();
+        button(window, RecorderPage::Button::Stop)->click();
     }
 
     TempDir dir;
@@ -107,18 +107,18 @@ TEST_P(ButtonStates, FollowTheSoundDiarysState) {
         diary.player().pause();
         break;
     case SoundState::Recording:
-        button(*window, RecorderPage::Record)->click();
+        button(*window, RecorderPage::Button::Record)->click();
         break;
     case SoundState::Stopped:
         break;
     }
     ASSERT_EQ(diary.state(), GetParam().state);
     window->updateSoundControls();
-    const Enabled shown = {button(*window, RecorderPage::Play)->isEnabled(),
-                           button(*window, RecorderPage::Stop)->isEnabled(),
-                           button(*window, RecorderPage::Pause)->isEnabled(),
-                           button(*window, RecorderPage::Record)->isEnabled(),
-                           button(*window, RecorderPage::Delete)->isEnabled(),
+    const Enabled shown = {button(*window, RecorderPage::Button::Play)->isEnabled(),
+                           button(*window, RecorderPage::Button::Stop)->isEnabled(),
+                           button(*window, RecorderPage::Button::Pause)->isEnabled(),
+                           button(*window, RecorderPage::Button::Record)->isEnabled(),
+                           button(*window, RecorderPage::Button::Delete)->isEnabled(),
                            window->calendar()->isEnabled(),
                            window->pageBar()->isEnabled()};
     EXPECT_EQ(shown, GetParam().enabled);
@@ -144,7 +144,7 @@ TEST_F(RecorderPageTest, RecordingWithTheButtonsSavesTheDaysSoundAndMarksTheDayB
     ASSERT_EQ(unwrapDayFile(soundPath(First), Password).outcome, UnwrappedDayFile::Outcome::Loaded);
     EXPECT_TRUE(isBold(*window, First));
     EXPECT_TRUE(window->soundDiary()->hasSound());
-    EXPECT_EQ(window->recorderPage()->LevelBar()->position(), 0);
+    EXPECT_EQ(window->recorderPage()->levelBar()->position(), 0);
 
     window->calendar()->setSelectedDate(Second);
     EXPECT_FALSE(window->soundDiary()->hasSound());
@@ -152,30 +152,30 @@ TEST_F(RecorderPageTest, RecordingWithTheButtonsSavesTheDaysSoundAndMarksTheDayB
     ASSERT_TRUE(window->soundDiary()->hasSound());
     EXPECT_EQ(window->soundDiary()->player().dataSize(), 2000);
 
-    button(*window, RecorderPage::Delete)->click();
+    button(*window, RecorderPage::Button::Delete)->click();
     EXPECT_FALSE(QFileInfo::exists(soundPath(First)));
     EXPECT_FALSE(isBold(*window, First));
 }
 
 TEST_F(RecorderPageTest, TheLevelBarShowsEachBuffersLevel) {
     auto window = open();
-    button(*window, RecorderPage::Record)->click();
+    button(*window, RecorderPage::Button::Record)->click();
     QByteArray buffer(1102, '\x80'); // 11025 Hz, 8 bit by default
     buffer[0] = static_cast<char>(0x80 + 100);
     input.feed(buffer);
-    EXPECT_EQ(window->recorderPage()->LevelBar()->position(), 100);
-    button(*window, RecorderPage::Stop)->click();
+    EXPECT_EQ(window->recorderPage()->levelBar()->position(), 100);
+    button(*window, RecorderPage::Button::Stop)->click();
 }
 
 TEST_F(RecorderPageTest, TheDayCannotChangeWhileRecording) {
     auto window = open();
-    button(*window, RecorderPage::Record)->click();
+    button(*window, RecorderPage::Button::Record)->click();
     window->gotoToday();
     window->calendar()->setSelectedDate(Second);
     EXPECT_EQ(window->calendar()->selectedDate(), First);
     EXPECT_EQ(window->shownDay().date, First);
     input.feed(QByteArray(500, '\x90'));
-    button(*window, RecorderPage::Stop)->click();
+    button(*window, RecorderPage::Button::Stop)->click();
     EXPECT_TRUE(QFileInfo::exists(soundPath(First)));
     EXPECT_FALSE(QFileInfo::exists(soundPath(Second)));
 }
@@ -184,7 +184,7 @@ TEST_F(RecorderPageTest, NoMicrophoneIsToldInWords) {
     input.refusal = QStringLiteral("No microphone was found, so nothing can be recorded.");
     auto window = open();
     MessageBox::setNextAnswers({true});
-    button(*window, RecorderPage::Record)->click();
+    button(*window, RecorderPage::Button::Record)->click();
     EXPECT_EQ(MessageBox::answeredTexts(), QStringList{input.refusal});
     EXPECT_EQ(window->soundDiary()->state(), SoundState::Stopped);
 }

@@ -137,15 +137,15 @@ TEST_F(SearchResultsTest, ThePanelTakesItsPlaceBesideTheEditorOnce) {
 TEST_F(SearchResultsTest, ThePanelShowsOnlyOnTheDiaryPage) {
     auto window = open();
     searchFor(*window, QStringLiteral("anything"));
-    window->showPage(MainWindow::SoundPage);
+    window->showPage(MainWindow::Page::Sound);
     EXPECT_FALSE(window->searchResults()->isVisible());
     EXPECT_FALSE(window->searchResultLabel()->isVisible());
-    window->showPage(MainWindow::DiaryPage);
+    window->showPage(MainWindow::Page::Diary);
     EXPECT_TRUE(panelShown(*window));
 
     QTest::mouseClick(closeButton(*window), Qt::LeftButton);
-    window->showPage(MainWindow::SoundPage);
-    window->showPage(MainWindow::DiaryPage);
+    window->showPage(MainWindow::Page::Sound);
+    window->showPage(MainWindow::Page::Diary);
     EXPECT_FALSE(panelShown(*window));
 }
 
