@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <utility>
 
 namespace orendel {
@@ -12,6 +13,19 @@ namespace {
 // The code pages of Windows character sets, of \ansi, \pc and \pca.
 constexpr std::array SupportedCodePages = {437,  850,  874,  932,  936,  949,  950,  1250,
                                            1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
+
+// Every supported page's tables, built once on first use. They are read-only
+// afterwards, so all decoders share them, on any thread; building them per
+// page read made them the costliest part of reading many small pages.
+const CodePage& sharedCodePage(int supported) {
+    static const std::map<int, CodePage> pages = [] {
+        std::map<int, CodePage> all;
+        for (const int number : SupportedCodePages)
+            all.emplace(number, CodePage(number));
+        return all;
+    }();
+    return pages.at(supported);
+}
 
 } // namespace
 
@@ -42,11 +56,7 @@ void RtfTextDecoder::decodePending() {
 }
 
 const CodePage& RtfTextDecoder::codePage(int number) {
-    const int supported = supportedCodePage(number);
-    auto found = m_codePages.find(supported);
-    if (found == m_codePages.end())
-        found = m_codePages.emplace(supported, CodePage(supported)).first;
-    return found->second;
+    return sharedCodePage(supportedCodePage(number));
 }
 
 } // namespace orendel

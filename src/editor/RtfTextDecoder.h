@@ -7,8 +7,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <map>
-
 namespace orendel {
 
 // Turns the 8-bit text of an RTF body into Unicode. Bytes are gathered until
@@ -21,7 +19,9 @@ public:
     // The supported page `number` names, or Windows-1252.
     static int supportedCodePage(int number);
 
-    bool isSingleByte(int codePage) { return this->codePage(codePage).isSingleByte(); }
+    static bool isSingleByte(int codePage) {
+        return RtfTextDecoder::codePage(codePage).isSingleByte();
+    }
     void add(QByteArrayView bytes, int codePage);
     bool isEmpty() const { return m_pending.isEmpty() && m_decoded.isEmpty(); }
     // Everything added since the last call, decoded.
@@ -29,12 +29,11 @@ public:
 
 private:
     void decodePending();
-    const CodePage& codePage(int number);
+    static const CodePage& codePage(int number);
 
     QByteArray m_pending;
     int m_pendingCodePage = CodePage::Windows1252;
     QString m_decoded;
-    std::map<int, CodePage> m_codePages;
 };
 
 } // namespace orendel
