@@ -151,8 +151,10 @@ WavImage hourInMemory(qint64 seconds) {
 
 const QSize ViewSize(614, 160);
 
+// The copy goes into memory already touched, so that the reference is the
+// copy itself and not the first faults on fresh pages.
 double memcpySeconds(const QByteArray& bytes) {
-    QByteArray copy(bytes.size(), Qt::Uninitialized);
+    QByteArray copy(bytes.size(), '\0');
     QElapsedTimer timer;
     timer.start();
     std::memcpy(copy.data(), bytes.constData(), static_cast<size_t>(bytes.size()));
