@@ -225,6 +225,8 @@ void MainWindow::buildSearchPanel() {
     auto* list = new ColorListBox(clientArea());
     list->setSortingEnabled(true);
     list->setGeometry(Units.toPixels(QRect(249, 116, 48, 40)));
+    // Screen readers name the list by the label above it.
+    list->setAccessibleName(m_searchResultLabel->text());
     m_searchResults = list;
     showSearchResults(false);
 }
@@ -388,11 +390,13 @@ void MainWindow::connectCommands() {
 }
 
 // Tab goes from top to bottom and left to right: the calendar, the alarms,
-// the formatting bar, the page (or the recorder), the page bar, the buttons
-// at the bottom, then the caption's buttons.
+// the formatting bar, the page and, while it shows, the search result panel
+// beside it (or the recorder), the page bar, the buttons at the bottom, then
+// the caption's buttons.
 void MainWindow::orderTabs() {
-    const QList<QWidget*> parts{m_calendar, m_alarmPanel, m_formatBar,
-                                m_editor,   m_soundPage,  m_pageBar};
+    const QList<QWidget*> parts{
+        m_calendar,      m_alarmPanel, m_formatBar, m_editor, m_buttons[Command::CloseSearch],
+        m_searchResults, m_soundPage,  m_pageBar};
     QList<QWidget*> stops;
     for (QWidget* part : parts)
         stops << tabStopsOf(part);

@@ -7,8 +7,10 @@
 #include "records/DayFile.h"
 #include "records/DayKey.h"
 #include "ui/MacButton.h"
+#include "ui/MacButtonAccessible.h"
 
 #include "FakeShellOpener.h"
+#include "TabChain.h"
 #include "TempDir.h"
 
 #include <QLabel>
@@ -147,6 +149,22 @@ TEST_F(SearchResultsTest, ThePanelShowsOnlyOnTheDiaryPage) {
     window->showPage(MainWindow::Page::Sound);
     window->showPage(MainWindow::Page::Diary);
     EXPECT_FALSE(panelShown(*window));
+}
+
+// While the panel shows, Tab goes from the page to the panel's close button
+// and its list, then on to the page bar.
+TEST_F(SearchResultsTest, TheKeyboardReachesThePanelAfterThePage) {
+    MacButtonAccessible::install();
+    auto window = open();
+    const QString page = QStringLiteral("orendel::DiaryEditor");
+    EXPECT_EQ(tabChain(*window).indexOf(QStringLiteral("Close search result")), -1);
+    searchFor(*window, QStringLiteral("anything"));
+    const QStringList chain = tabChain(*window);
+    const qsizetype after = chain.indexOf(page) + 1;
+    ASSERT_GT(after, 0);
+    EXPECT_EQ(chain.mid(after, 3),
+              QStringList({QStringLiteral("Close search result"), QStringLiteral("Search Result:"),
+                           QStringLiteral("Diary")}));
 }
 
 // Opening a result shows its day with the words selected; opening the day
