@@ -17,7 +17,6 @@
 #include "records/DayStore.h"
 #include "security/widgets/LoginDialog.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -159,13 +158,3 @@ BENCHMARK_CAPTURE(DaySwitchOnStore, page_8KB, 8 * 1024, 0)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(DaySwitchOnStore, page_1MB_two_pictures, 1024 * 1024, 2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(LoginFirstPaint)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "editor/RtfWriter.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTextCursor>
@@ -125,14 +124,3 @@ BENCHMARK(BM_Write<fillPicturePage>)
 BENCHMARK(BM_Read<fillPicturePage>)->Name("ReadPicturePage")->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Text documents need fonts, so the benchmarks run under a QGuiApplication.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

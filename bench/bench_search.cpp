@@ -14,7 +14,6 @@
 #include "records/DayKey.h"
 #include "records/DiarySearch.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -238,13 +237,3 @@ BENCHMARK_CAPTURE(FirstSearch, warm, false)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK_CAPTURE(FirstSearch, cold, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(LaterSearch, warm, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LaterSearch, cold, true)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -24,7 +24,6 @@
 #include "ui/GdiPainter.h"
 #include "ui/MacButton.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
@@ -210,13 +209,3 @@ BENCHMARK(HourWaveformSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(HourWaveformPicture)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PerFrameDrawing)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HourRecordingToPlay)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -49,19 +49,27 @@ QString refusal(const DayRecord<WavImage>&) {
                           "so its file was left as it is.");
 }
 
-// The sound file's record: a WAV image that cannot be read is Damaged, with
-// the numbered message the user knows ("Audio Open Error:6").
-DayRecord<WavImage> soundRecord(UnwrappedDayFile file) {
+// The record of a day file that gave no body to read: missing, unreadable
+// or of another password; nothing when the file was unwrapped.
+template <typename T> std::optional<DayRecord<T>> unloadedRecord(const UnwrappedDayFile& file) {
     switch (file.outcome) {
     case UnwrappedDayFile::Outcome::NoFile:
-        return {};
+        return DayRecord<T>{};
     case UnwrappedDayFile::Outcome::Unreadable:
-        return {RecordState::Unreadable, {}, file.error};
+        return DayRecord<T>{RecordState::Unreadable, {}, file.error};
     case UnwrappedDayFile::Outcome::Foreign:
-        return {RecordState::Foreign, {}, {}};
+        return DayRecord<T>{RecordState::Foreign, {}, {}};
     case UnwrappedDayFile::Outcome::Loaded:
         break;
     }
+    return std::nullopt;
+}
+
+// The sound file's record: a WAV image that cannot be read is Damaged, with
+// the numbered message the user knows ("Audio Open Error:6").
+DayRecord<WavImage> soundRecord(UnwrappedDayFile file) {
+    if (auto unloaded = unloadedRecord<WavImage>(file))
+        return *std::move(unloaded);
     auto image = readWavImage(file.body);
     if (const auto* error = std::get_if<WavError>(&image))
         return {RecordState::Damaged, {}, error->message()};
@@ -146,16 +154,8 @@ QString DayStore::pathOf(const Day& day, QStringView extension) const {
 
 DayRecord<QByteArray> DayStore::loadPage(const QString& path) const {
     UnwrappedDayFile file = unwrapDayFile(path, m_password);
-    switch (file.outcome) {
-    case UnwrappedDayFile::Outcome::NoFile:
-        return {};
-    case UnwrappedDayFile::Outcome::Unreadable:
-        return {RecordState::Unreadable, {}, file.error};
-    case UnwrappedDayFile::Outcome::Foreign:
-        return {RecordState::Foreign, {}, {}};
-    case UnwrappedDayFile::Outcome::Loaded:
-        break;
-    }
+    if (auto unloaded = unloadedRecord<QByteArray>(file))
+        return *std::move(unloaded);
     return {RecordState::Loaded, std::move(file.body), {}};
 }
 

@@ -2,6 +2,7 @@
 #include "Player.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orendel {
 
@@ -52,7 +53,7 @@ bool Player::play() {
         return false;
     if (m_state == SoundState::Stopped && !playFromStart())
         return false;
-    if (m_state == SoundState::Paused && !m_output.resume())
+    if (m_state == SoundState::Paused && !resumeOutput())
         return false;
     setState(SoundState::Playing);
     m_timer.start();
@@ -65,6 +66,12 @@ bool Player::playFromStart() {
     const qint64 now = position();
     seek(now < dataSize() - 1 && now != 0 ? m_playPosition : 0);
     return static_cast<bool>(m_output.play(fromStart()));
+}
+
+bool Player::resumeOutput() {
+    if (std::exchange(m_restartOnResume, false))
+        return static_cast<bool>(m_output.play(fromStart()));
+    return static_cast<bool>(m_output.resume());
 }
 
 void Player::pause() {
@@ -81,6 +88,7 @@ void Player::stop() {
     }
     m_timer.stop();
     m_output.reset();
+    m_restartOnResume = false;
     setState(SoundState::Stopped);
     seek(0);
 }
@@ -90,15 +98,17 @@ bool Player::seek(qint64 offset) {
         return false;
     const qint64 bits = m_sound.format.wBitsPerSample;
     m_start = std::clamp(bits * (offset / bits), qint64{0}, dataSize());
-    if (m_state == SoundState::Playing || m_state == SoundState::Paused) {
+    if (m_state == SoundState::Playing) {
         m_output.reset();
         if (!m_output.play(fromStart())) {
             m_timer.stop();
             setState(SoundState::Stopped);
             return false;
         }
-        if (m_state == SoundState::Paused)
-            m_output.pause();
+    } else if (m_state == SoundState::Paused) {
+        // Nothing plays until the user goes on, so nothing counts as played.
+        m_output.reset();
+        m_restartOnResume = true;
     }
     m_playPosition = offset;
     emit positionChanged();

@@ -58,6 +58,7 @@ signals:
 private:
     void setState(SoundState state);
     bool playFromStart();
+    bool resumeOutput();
     // The samples from the start point to the end: what plays.
     QByteArrayView fromStart() const;
     void onFinished();
@@ -70,6 +71,8 @@ private:
     qint64 m_start = 0;
     qint64 m_playPosition = 0;
     qint64 m_endMarker = -1;
+    // A seek while paused emptied the output: going on plays from the start point.
+    bool m_restartOnResume = false;
     QTimer m_timer;
 };
 

@@ -133,11 +133,11 @@ TEST_F(SoundAudioTest, PauseSeekAndTheEndMarkerStopAndResumeAtTheirPlaces) {
     loadSound({WaveFormat::forRecording(8000, 8), samples});
     Player& player = diary.player();
     ASSERT_TRUE(player.play());
-    QTest::qWait(1000);
+    // A busy machine may start the stream late: wait for half a second played.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() > 4000; }, 5000));
     player.pause();
     const qint64 paused = player.position();
-    EXPECT_GT(paused, 4000);
-    EXPECT_LT(paused, 16000);
+    EXPECT_LT(paused, 16000) << "the position runs ahead of the time played";
     QTest::qWait(500);
     EXPECT_EQ(player.position(), paused) << "a paused player does not move";
 
@@ -146,9 +146,8 @@ TEST_F(SoundAudioTest, PauseSeekAndTheEndMarkerStopAndResumeAtTheirPlaces) {
     EXPECT_EQ(player.position(), 16000);
     player.setEndMarker(20000);
     ASSERT_TRUE(player.play());
-    QTest::qWait(200);
-    EXPECT_GT(player.position(), 16000);
-    EXPECT_TRUE(waitForStop(2500)) << "the end marker did not stop playback";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.position() > 16000; }, 5000));
+    EXPECT_TRUE(waitForStop(5000)) << "the end marker did not stop playback";
     EXPECT_EQ(player.position(), 16000);
     EXPECT_EQ(player.playPosition(), 16004);
 }

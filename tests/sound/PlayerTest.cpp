@@ -73,12 +73,16 @@ INSTANTIATE_TEST_SUITE_P(Player, PlayerSeek,
                          testing::Values(SeekCase{8, 21, 16}, SeekCase{8, 800, 800},
                                          SeekCase{16, 33, 32}, SeekCase{16, 47, 32}));
 
+// A seek while paused plays nothing: the position is the new place until
+// the user goes on, and then playback starts there.
 TEST_F(PlayerTest, SeekWhilePausedStaysPausedAtTheNewPlace) {
     ASSERT_TRUE(player.play());
     player.pause();
     ASSERT_TRUE(player.seek(504));
     EXPECT_EQ(player.state(), SoundState::Paused);
-    EXPECT_TRUE(output.isPaused());
+    EXPECT_EQ(player.position(), 504);
+    ASSERT_TRUE(player.play());
+    EXPECT_EQ(player.state(), SoundState::Playing);
     EXPECT_EQ(playingFrom(), 504);
 }
 
