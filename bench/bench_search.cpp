@@ -188,20 +188,27 @@ void report(benchmark::State& state, double seconds, double reference) {
     state.counters["reference_ms"] = reference * 1e3;
 }
 
+// One timed search, after dropping the pages from the page cache when `cold`;
+// a search that misses a page with the word ends the benchmark in error.
+double timedSearch(benchmark::State& state, DiarySearch& search, bool cold) {
+    if (cold)
+        dropCorpusFromPageCache();
+    QElapsedTimer timer;
+    timer.start();
+    const QList<QDate> days = searchOnce(search);
+    const double seconds = secondsOf(timer);
+    if (days.size() != corpus().pagesWithWord())
+        state.SkipWithError("the search did not find every page with the word");
+    return seconds;
+}
+
 // The first search after login: no page text held yet.
 void FirstSearch(benchmark::State& state, bool cold) {
     const double reference = referenceSeconds(cold);
     double seconds = 0;
     for (auto _ : state) {
         DiarySearch search(corpus().diary(), Password);
-        if (cold)
-            dropCorpusFromPageCache();
-        QElapsedTimer timer;
-        timer.start();
-        const QList<QDate> days = searchOnce(search);
-        seconds += secondsOf(timer);
-        if (days.size() != corpus().pagesWithWord())
-            state.SkipWithError("the search did not find every page with the word");
+        seconds += timedSearch(state, search, cold);
     }
     report(state, seconds, reference);
 }
@@ -214,16 +221,8 @@ void LaterSearch(benchmark::State& state, bool cold) {
     searchOnce(search);
     const double heapGrowth = heapBytesInUse() - heapBefore;
     double seconds = 0;
-    for (auto _ : state) {
-        if (cold)
-            dropCorpusFromPageCache();
-        QElapsedTimer timer;
-        timer.start();
-        const QList<QDate> days = searchOnce(search);
-        seconds += secondsOf(timer);
-        if (days.size() != corpus().pagesWithWord())
-            state.SkipWithError("the search did not find every page with the word");
-    }
+    for (auto _ : state)
+        seconds += timedSearch(state, search, cold);
     report(state, seconds, reference);
     state.counters["x_plain_text"] =
         static_cast<double>(search.heldTextBytes()) / static_cast<double>(corpus().plainBytes());
