@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core xvfb xauth xdotool xclip imagemagick
   pulseaudio pulseaudio-utils sox
-  qt6-wayland weston desktop-file-utils appstream dpkg-dev file librsvg2-bin
+  qt6-wayland weston desktop-file-utils appstream dpkg-dev file librsvg2-bin poppler-utils
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "platform/DesktopShellOpener.h"
 #include "platform/MultimediaAlarmPlayer.h"
 #include "ui/MacButtonAccessible.h"
@@ -11,8 +12,13 @@ using namespace orendel;
 
 int main(int argc, char** argv) {
     Application::prepareProcess();
+    if (const std::optional<int> status = CommandLine::runBeforeWindows(argc, argv))
+        return *status;
     MultimediaAlarmPlayer::chooseMediaBackend();
     QApplication application(argc, argv);
+    if (const std::optional<int> status =
+            CommandLine::checkWindowArguments(QApplication::arguments()))
+        return *status;
     QApplication::setApplicationName(QStringLiteral("Orendel"));
     // Wayland compositors find the desktop entry and its icon by this id.
     QApplication::setDesktopFileName(QStringLiteral("org.orendel.Orendel"));

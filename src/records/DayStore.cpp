@@ -11,6 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -20,8 +23,10 @@ namespace {
 
 const QString KeptSuffix = QStringLiteral(".damaged");
 
+// A day file's name: the day's key, then the record's extension.
+constexpr qsizetype KeyLength = 8;
+
 bool isDayFileName(QStringView name) {
-    constexpr qsizetype KeyLength = 8;
     const QStringView extension = name.sliced(qMin(KeyLength, name.size()));
     return (extension == DiaryExtension || extension == SoundExtension ||
             extension == AlarmExtension) &&
@@ -225,6 +230,21 @@ quint32 DayStore::monthMarks(int year, int month) const {
             marks |= 1u << (day - 1);
     }
     return marks;
+}
+
+QList<QDate> DayStore::recordedDays(QDate from, QDate to) const {
+    QSet<QDate> days;
+    const QStringList names = QDir(m_directory).entryList(QDir::Files);
+    for (const QString& name : names) {
+        if (!isDayFileName(name))
+            continue;
+        const QDate day = *parseDayKey(QStringView(name).first(KeyLength));
+        if (day >= from && day <= to)
+            days.insert(day);
+    }
+    QList<QDate> ordered(days.begin(), days.end());
+    std::sort(ordered.begin(), ordered.end());
+    return ordered;
 }
 
 QString DayStore::keptOriginalPath(const QString& path) {

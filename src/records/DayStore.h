@@ -63,6 +63,10 @@ public:
     // or alarm file.
     quint32 monthMarks(int year, int month) const;
 
+    // The days from `from` to `to` (both included) that own a diary, sound
+    // or alarm file, in date order. Reads the directory once.
+    QList<QDate> recordedDays(QDate from, QDate to) const;
+
     // The search through every diary page of the directory; it learns here
     // of each page saved or deleted. Copies of this store share it.
     DiarySearch& search() const { return *m_search; }
