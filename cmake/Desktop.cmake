@@ -40,8 +40,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The libraries the program links come from dpkg-shlibdeps. Qt loads its
-# platform plugins at run time: X11's comes with libqt6gui6, Wayland's is
-# recommended.
+# platform plugins at run time: X11's comes with libqt6gui6, the offscreen
+# one that the export and search commands use with qt6-qpa-plugins, and
+# Wayland's is recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-dejavu-core")
 include(CPack)

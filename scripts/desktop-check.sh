@@ -66,3 +66,13 @@ command="$(sed -n 's/^Exec=//p' "$desktop_entry")"
 program="$(command -v "$command")"
 [ "$program" = /usr/bin/orendel ] || { echo "the desktop entry starts '$program'" >&2; exit 1; }
 tests/e2e/run_e2e.sh "$program"
+
+echo "-- command line of the installed program"
+"$program" --version
+empty="$(mktemp -d)"
+status=0
+"$program" search --data-dir "$empty" word </dev/null 2>"$empty.err" || status=$?
+rm -rf "$empty"
+[ "$status" -eq 2 ] && grep -q "There is no diary" "$empty.err" ||
+  { echo "orendel search on an empty folder gave $status: $(cat "$empty.err")" >&2; exit 1; }
+rm -f "$empty.err"
