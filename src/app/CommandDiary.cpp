@@ -19,7 +19,8 @@ const QString PasswordStdinName = QStringLiteral("password-stdin");
 } // namespace
 
 void CommandDiary::addOptions(QCommandLineParser& parser) {
-    parser.addOption({DataDirName, QStringLiteral("Use the diary in <DIR> instead of the usual place."),
+    parser.addOption({DataDirName,
+                      QStringLiteral("Use the diary in <DIR> instead of the usual place."),
                       QStringLiteral("DIR")});
     parser.addOption({PasswordStdinName,
                       QStringLiteral("Read the password from the first line of standard input.")});
@@ -30,7 +31,8 @@ Result<DayStore> CommandDiary::open(const QCommandLineParser& parser) {
     if (parser.isSet(DataDirName))
         arguments << QStringLiteral("--data-dir") << parser.value(DataDirName);
     const QString directory = DataDirectory::forThisRun(arguments);
-    const Result<std::optional<QByteArray>> stored = PasswordFile::read(PasswordFile::pathIn(directory));
+    const Result<std::optional<QByteArray>> stored =
+        PasswordFile::read(PasswordFile::pathIn(directory));
     if (!stored)
         return Result<DayStore>::failure(stored.error());
     if (!stored.value())

@@ -20,22 +20,26 @@ constexpr int Unusable = 2;
 const QString ExportName = QStringLiteral("export");
 const QString SearchName = QStringLiteral("search");
 
-const QString Commands = QStringLiteral(
-    "\nCommands:\n"
-    "  export      Export the diary to HTML, Markdown, text, RTF or PDF.\n"
-    "  search      Print the days whose page contains words.\n"
-    "\nRun 'orendel COMMAND --help' for the options of a command.\n");
+const QString Commands =
+    QStringLiteral("\nCommands:\n"
+                   "  export      Export the diary to HTML, Markdown, text, RTF or PDF.\n"
+                   "  search      Print the days whose page contains words.\n"
+                   "\nRun 'orendel COMMAND --help' for the options of a command.\n");
 
 // The options QGuiApplication and QApplication take for themselves.
 bool areQtOptions(const QStringList& names) {
     static const QStringList QtOptions{
-        QStringLiteral("platform"),       QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-        QStringLiteral("plugin"),         QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
-        QStringLiteral("qwindowtitle"),   QStringLiteral("reverse"),            QStringLiteral("session"),
-        QStringLiteral("style"),          QStringLiteral("stylesheet"),         QStringLiteral("widgetcount"),
-        QStringLiteral("display"),        QStringLiteral("geometry"),           QStringLiteral("qmljsdebugger"),
-        QStringLiteral("nograb"),         QStringLiteral("dograb"),             QStringLiteral("sync")};
-    return std::all_of(names.begin(), names.end(), [](const QString& name) { return QtOptions.contains(name); });
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("reverse"),
+        QStringLiteral("session"),         QStringLiteral("style"),
+        QStringLiteral("stylesheet"),      QStringLiteral("widgetcount"),
+        QStringLiteral("display"),         QStringLiteral("geometry"),
+        QStringLiteral("qmljsdebugger"),   QStringLiteral("nograb"),
+        QStringLiteral("dograb"),          QStringLiteral("sync")};
+    return std::all_of(names.begin(), names.end(),
+                       [](const QString& name) { return QtOptions.contains(name); });
 }
 
 void identify() {
@@ -80,13 +84,15 @@ int CommandLine::runCommand(int& argc, char** argv, const QString& command) {
 }
 
 void CommandLine::addProgramOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral("Orendel, a password-protected calendar diary."));
+    parser.setApplicationDescription(
+        QStringLiteral("Orendel, a password-protected calendar diary."));
     // "-platform" is one of Qt's options, not "-p -l -a ...".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption({QStringLiteral("data-dir"),
                       QStringLiteral("Keep the diary in <DIR> instead of the usual place."),
                       QStringLiteral("DIR")});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export or search (see below)."),
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("export or search (see below)."),
                                  QStringLiteral("[command]"));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -100,8 +106,9 @@ std::optional<int> CommandLine::answerProgramOptions(const QCommandLineParser& p
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unknown command \"%1\".").arg(parser.positionalArguments().first()),
-                          Unusable);
+        return usageError(
+            QStringLiteral("Unknown command \"%1\".").arg(parser.positionalArguments().first()),
+            Unusable);
     return std::nullopt;
 }
 

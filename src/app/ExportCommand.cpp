@@ -31,8 +31,10 @@ void addOptions(QCommandLineParser& parser) {
     parser.addOption({FormatName, QStringLiteral("html, markdown, text, rtf or pdf."),
                       QStringLiteral("FORMAT")});
     parser.addOption({OutName, QStringLiteral("The folder to write into."), QStringLiteral("DIR")});
-    parser.addOption({FromName, QStringLiteral("The first day to export."), QStringLiteral("YYYY-MM-DD")});
-    parser.addOption({ToName, QStringLiteral("The last day to export."), QStringLiteral("YYYY-MM-DD")});
+    parser.addOption(
+        {FromName, QStringLiteral("The first day to export."), QStringLiteral("YYYY-MM-DD")});
+    parser.addOption(
+        {ToName, QStringLiteral("The last day to export."), QStringLiteral("YYYY-MM-DD")});
     parser.addOption({ForceName, QStringLiteral("Replace the files of an earlier export.")});
     CommandDiary::addOptions(parser);
     parser.addHelpOption();
@@ -44,8 +46,8 @@ Result<QDate> dateOption(const QCommandLineParser& parser, const QString& name, 
         return Result<QDate>::success(fallback);
     const QDate date = QDate::fromString(parser.value(name), Qt::ISODate);
     if (!date.isValid())
-        return Result<QDate>::failure(
-            QStringLiteral("--%1 wants a date as YYYY-MM-DD, not \"%2\".").arg(name, parser.value(name)));
+        return Result<QDate>::failure(QStringLiteral("--%1 wants a date as YYYY-MM-DD, not \"%2\".")
+                                          .arg(name, parser.value(name)));
     return Result<QDate>::success(date);
 }
 
@@ -57,7 +59,8 @@ void printSummary(const ExportSummary& summary, const QString& folder) {
         return;
     CommandLine::printError(QStringLiteral("Left out or exported in part:"));
     for (const ExportSummary::Note& note : summary.notes)
-        CommandLine::printError(QStringLiteral("  %1: %2").arg(note.date.toString(Qt::ISODate), note.text));
+        CommandLine::printError(
+            QStringLiteral("  %1: %2").arg(note.date.toString(Qt::ISODate), note.text));
 }
 
 } // namespace
@@ -69,18 +72,22 @@ int ExportCommand::run(const QStringList& arguments) {
         return CommandLine::usageError(parser.errorText(), Unusable);
     if (parser.isSet(QStringLiteral("help")))
         return CommandLine::printHelp(parser);
-    const std::optional<ExportWriter::Format> format = ExportWriter::formatNamed(parser.value(FormatName));
+    const std::optional<ExportWriter::Format> format =
+        ExportWriter::formatNamed(parser.value(FormatName));
     if (!format)
-        return CommandLine::usageError(QStringLiteral("--format wants html, markdown, text, rtf or pdf."), Unusable);
+        return CommandLine::usageError(
+            QStringLiteral("--format wants html, markdown, text, rtf or pdf."), Unusable);
     if (parser.value(OutName).isEmpty())
-        return CommandLine::usageError(QStringLiteral("--out wants the folder to write into."), Unusable);
+        return CommandLine::usageError(QStringLiteral("--out wants the folder to write into."),
+                                       Unusable);
     const Result<QDate> from = dateOption(parser, FromName, QDate(1, 1, 1));
     const Result<QDate> to = dateOption(parser, ToName, QDate(9999, 12, 31));
     if (!from || !to)
         return CommandLine::usageError(from ? to.error() : from.error(), Unusable);
     if (parser.positionalArguments().size() > 1)
         return CommandLine::usageError(
-            QStringLiteral("Unexpected argument \"%1\".").arg(parser.positionalArguments().at(1)), Unusable);
+            QStringLiteral("Unexpected argument \"%1\".").arg(parser.positionalArguments().at(1)),
+            Unusable);
 
     const Result<DayStore> store = CommandDiary::open(parser);
     if (!store)

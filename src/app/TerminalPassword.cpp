@@ -21,7 +21,8 @@ Result<QByteArray> TerminalPassword::readLine() {
     while ((c = std::getchar()) != EOF && c != '\n')
         line.push_back(static_cast<char>(c));
     if (line.empty() && c == EOF)
-        return Result<QByteArray>::failure(QStringLiteral("No password was given on standard input."));
+        return Result<QByteArray>::failure(
+            QStringLiteral("No password was given on standard input."));
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return Result<QByteArray>::success(QByteArray::fromStdString(line));
@@ -32,9 +33,10 @@ Result<QByteArray> TerminalPassword::askWithoutEcho() {
     ::tcgetattr(STDIN_FILENO, &saved);
     termios silent = saved;
     silent.c_lflag &= ~tcflag_t{ECHO};
+    // Echo goes off before the prompt shows, so nothing typed after it is lost.
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
     std::fputs("Password: ", stderr);
     std::fflush(stderr);
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
     Result<QByteArray> password = readLine();
     ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
     std::fputs("\n", stderr);

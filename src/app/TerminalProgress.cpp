@@ -28,8 +28,10 @@ void TerminalProgress::update(qsizetype done, qsizetype total) {
     const QString counts = QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(m_unit);
     if (m_terminal) {
         const int filled = percent * BarWidth / 100;
-        const QString bar = QString(filled, QLatin1Char('#')) + QString(BarWidth - filled, QLatin1Char('.'));
-        std::fprintf(stderr, "\r%s [%s] %s", qPrintable(m_what), qPrintable(bar), qPrintable(counts));
+        const QString bar =
+            QString(filled, QLatin1Char('#')) + QString(BarWidth - filled, QLatin1Char('.'));
+        std::fprintf(stderr, "\r%s [%s] %s", qPrintable(m_what), qPrintable(bar),
+                     qPrintable(counts));
     } else {
         std::fprintf(stderr, "%s: %d%% (%s)\n", qPrintable(m_what), step, qPrintable(counts));
     }

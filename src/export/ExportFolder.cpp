@@ -35,8 +35,8 @@ Result<void> ExportFolder::write(const QString& name, QByteArrayView bytes) cons
     QFile file(filePath(name));
     const QIODevice::OpenMode mode =
         QIODevice::WriteOnly | (m_replace ? QIODevice::Truncate : QIODevice::NewOnly);
-    const bool written = file.open(mode) && file.write(bytes.data(), bytes.size()) == bytes.size() &&
-                         file.flush();
+    const bool written =
+        file.open(mode) && file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush();
     if (!written)
         return Result<void>::failure(
             QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));

@@ -24,7 +24,9 @@ QString ExportedDay::heading() const {
 }
 
 QString ExportedDay::soundLength() const {
-    return QStringLiteral("%1:%2").arg(soundSeconds / 60).arg(soundSeconds % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(soundSeconds / 60)
+        .arg(soundSeconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace orendel

@@ -68,8 +68,8 @@ Result<ExportedDay> ExportedDayReader::read(QDate date) const {
     exported.date = date;
     readPage(day, exported);
     readAlarms(day, exported);
-    Result<void> written = m_mediaFiles && exported.page ? writePictures(exported)
-                                                         : Result<void>::success();
+    Result<void> written =
+        m_mediaFiles && exported.page ? writePictures(exported) : Result<void>::success();
     if (written)
         written = readSound(day, exported);
     if (!written)
@@ -84,7 +84,8 @@ void ExportedDayReader::readPage(const Day& day, ExportedDay& exported) const {
         exported.pageRtf = day.page.content;
         exported.page = std::make_unique<QTextDocument>();
         // The file may be whole while the page in it is not.
-        if (const QString damage = RtfReader::read(day.page.content, *exported.page); !damage.isEmpty()) {
+        if (const QString damage = RtfReader::read(day.page.content, *exported.page);
+            !damage.isEmpty()) {
             state = RecordState::Damaged;
             why = damage;
         }
@@ -139,7 +140,8 @@ Result<void> ExportedDayReader::readSound(Day& day, ExportedDay& exported) const
 }
 
 void ExportedDayReader::readAlarms(const Day& day, ExportedDay& exported) const {
-    const QString problem = problemOf(day.alarms.state, day.alarms.problem, QStringLiteral("alarm list"));
+    const QString problem =
+        problemOf(day.alarms.state, day.alarms.problem, QStringLiteral("alarm list"));
     if (!problem.isEmpty())
         exported.problems.append(problem);
     if (!readable(day.alarms.state))
@@ -150,4 +152,3 @@ void ExportedDayReader::readAlarms(const Day& day, ExportedDay& exported) const 
 }
 
 } // namespace orendel
-

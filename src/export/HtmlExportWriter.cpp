@@ -18,8 +18,9 @@ QString soundSection(const ExportedDay& day) {
     if (day.soundFile.isEmpty())
         return {};
     const QString file = day.soundFile.toHtmlEscaped();
-    return QStringLiteral("<h2>Sound diary</h2>\n<p><audio controls=\"controls\" src=\"%1\"></audio></p>\n"
-                          "<p><a href=\"%1\">%1</a> (%2)</p>\n")
+    return QStringLiteral(
+               "<h2>Sound diary</h2>\n<p><audio controls=\"controls\" src=\"%1\"></audio></p>\n"
+               "<p><a href=\"%1\">%1</a> (%2)</p>\n")
         .arg(file, day.soundLength());
 }
 
@@ -47,10 +48,12 @@ QString HtmlExportWriter::pageStart(const QString& title) {
     return QStringLiteral(
                "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                "<title>%1</title>\n<style>\n"
-               "body { font-family: sans-serif; max-width: 60em; margin: 2em auto; padding: 0 1em; }\n"
+               "body { font-family: sans-serif; max-width: 60em; margin: 2em auto; padding: 0 1em; "
+               "}\n"
                ".page p, .page li { white-space: pre-wrap; margin: 0; }\n"
                ".problem { color: #a00000; }\n"
-               "table.month { border-collapse: collapse; margin: 0 1.5em 1.5em 0; display: inline-table; }\n"
+               "table.month { border-collapse: collapse; margin: 0 1.5em 1.5em 0; display: "
+               "inline-table; }\n"
                "table.month td, table.month th { width: 2em; text-align: right; padding: 0.1em; }\n"
                "table.month a { font-weight: bold; }\n"
                "</style>\n</head>\n<body>\n")

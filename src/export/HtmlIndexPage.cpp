@@ -48,13 +48,15 @@ QString HtmlIndexPage::month(QDate first, const QSet<QDate>& exported) {
     QString html = QStringLiteral("<table class=\"month\">\n<caption>%1</caption>\n<tr>")
                        .arg(english().toString(first, QStringLiteral("MMMM yyyy")));
     for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
-        html += QStringLiteral("<th>%1</th>").arg(english().dayName(weekday, QLocale::ShortFormat).left(2));
+        html += QStringLiteral("<th>%1</th>")
+                    .arg(english().dayName(weekday, QLocale::ShortFormat).left(2));
     html += QStringLiteral("</tr>\n<tr>");
     // Blank cells up to the weekday of the first.
     html += QStringLiteral("<td></td>").repeated(first.dayOfWeek() - 1);
     for (QDate day = first; day.month() == first.month(); day = day.addDays(1)) {
         const QString number = QString::number(day.day());
-        html += QStringLiteral("<td>%1</td>").arg(exported.contains(day) ? dayLink(day, number) : number);
+        html += QStringLiteral("<td>%1</td>")
+                    .arg(exported.contains(day) ? dayLink(day, number) : number);
         if (day.dayOfWeek() == Qt::Sunday && day.addDays(1).month() == first.month())
             html += QStringLiteral("</tr>\n<tr>");
     }

@@ -28,7 +28,8 @@ QString alignment(Qt::Alignment align) {
 }
 
 QString attribute(const QString& name, const QString& value) {
-    return value.isEmpty() ? QString() : QStringLiteral(" %1=\"%2\"").arg(name, value.toHtmlEscaped());
+    return value.isEmpty() ? QString()
+                           : QStringLiteral(" %1=\"%2\"").arg(name, value.toHtmlEscaped());
 }
 
 } // namespace
@@ -60,7 +61,8 @@ QString HtmlPageBody::block(const QTextDocument& document, const QTextBlock& blo
     // An empty paragraph keeps its line.
     if (content.isEmpty())
         content = QStringLiteral("<br/>");
-    return QStringLiteral("<%1%2>%3</%1>\n").arg(tag, attribute(QStringLiteral("style"), blockStyle(block)), content);
+    return QStringLiteral("<%1%2>%3</%1>\n")
+        .arg(tag, attribute(QStringLiteral("style"), blockStyle(block)), content);
 }
 
 QString HtmlPageBody::blockStyle(const QTextBlock& block) {
@@ -80,15 +82,18 @@ QString HtmlPageBody::fragment(const QTextDocument& document, const QTextFragmen
     if (format.isImageFormat()) {
         const QTextImageFormat image = format.toImageFormat();
         const QSize size = PagePictures::displaySize(document, image).toSize();
-        const QString one = QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"picture\"/>")
-                                .arg(image.name().toHtmlEscaped())
-                                .arg(size.width())
-                                .arg(size.height());
+        const QString one =
+            QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"picture\"/>")
+                .arg(image.name().toHtmlEscaped())
+                .arg(size.width())
+                .arg(size.height());
         return one.repeated(fragment.length());
     }
     const QString style = runStyle(fragment);
     const QString text = escaped(fragment.text());
-    return style.isEmpty() ? text : QStringLiteral("<span style=\"%1\">%2</span>").arg(style.toHtmlEscaped(), text);
+    return style.isEmpty()
+               ? text
+               : QStringLiteral("<span style=\"%1\">%2</span>").arg(style.toHtmlEscaped(), text);
 }
 
 QString HtmlPageBody::runStyle(const QTextFragment& fragment) {
@@ -112,7 +117,7 @@ QString HtmlPageBody::runStyle(const QTextFragment& fragment) {
 QString HtmlPageBody::listTag(const QTextList* list) {
     // Decimal and the letter and roman styles after it are numbered.
     return list->format().style() <= QTextListFormat::ListDecimal ? QStringLiteral("ol")
-                                                                   : QStringLiteral("ul");
+                                                                  : QStringLiteral("ul");
 }
 
 } // namespace orendel

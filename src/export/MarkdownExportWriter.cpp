@@ -31,7 +31,8 @@ Result<void> MarkdownExportWriter::writeDay(ExportedDay& day) {
     if (day.page)
         markdown += day.page->toMarkdown() + QLatin1Char('\n');
     if (!day.soundFile.isEmpty()) {
-        markdown += QStringLiteral("## Sound diary\n\n[%1](%1) (%2)\n\n").arg(day.soundFile, day.soundLength());
+        markdown += QStringLiteral("## Sound diary\n\n[%1](%1) (%2)\n\n")
+                        .arg(day.soundFile, day.soundLength());
     }
     if (!day.alarms.isEmpty()) {
         markdown += QStringLiteral("## Alarms\n\n");

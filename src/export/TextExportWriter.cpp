@@ -30,7 +30,8 @@ QString TextExportWriter::pageText(const QTextDocument& page) {
 
 Result<void> TextExportWriter::writeDay(ExportedDay& day) {
     const QString heading = day.heading();
-    QString text = heading + QLatin1Char('\n') + QString(heading.size(), QLatin1Char('=')) + QStringLiteral("\n\n");
+    QString text = heading + QLatin1Char('\n') + QString(heading.size(), QLatin1Char('=')) +
+                   QStringLiteral("\n\n");
     for (const QString& problem : day.problems)
         text += QStringLiteral("Note: %1\n\n").arg(problem);
     if (day.page)

@@ -29,7 +29,8 @@ QString toolOutput(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << qPrintable(program) << " failed: " << process.readAllStandardError().constData();
+        ADD_FAILURE() << qPrintable(program)
+                      << " failed: " << process.readAllStandardError().constData();
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -55,7 +56,8 @@ QString textOf(const QString& path) {
 
 class DiaryExportTest : public testing::Test {
 protected:
-    DiaryExportTest() : diary(dir.filePath(QStringLiteral("diary/"))), out(dir.filePath(QStringLiteral("out"))) {
+    DiaryExportTest()
+        : diary(dir.filePath(QStringLiteral("diary/"))), out(dir.filePath(QStringLiteral("out"))) {
         QDir().mkpath(diary);
         SampleDiary::write(diary);
     }
@@ -89,9 +91,11 @@ struct FormatCase {
     friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class DiaryExportFormatTest : public DiaryExportTest, public testing::WithParamInterface<FormatCase> {};
+class DiaryExportFormatTest : public DiaryExportTest,
+                              public testing::WithParamInterface<FormatCase> {};
 
-const QList<QDate> DaysWithPages{SampleDiary::FormattedDay, SampleDiary::PlainDay, SampleDiary::DamagedDay};
+const QList<QDate> DaysWithPages{SampleDiary::FormattedDay, SampleDiary::PlainDay,
+                                 SampleDiary::DamagedDay};
 
 const FormatCase FormatCases[] = {
     {"html", Format::Html, "html", SampleDiary::ExportedDays},
@@ -118,8 +122,10 @@ TEST_P(DiaryExportFormatTest, ExportsEveryDayAndOnlyReadsTheDiary) {
     EXPECT_TRUE(noted.contains(SampleDiary::DamagedDay));
     EXPECT_EQ(snapshot(diary), before);
 
-    const QString pdfText = c.extension ? QString() : toolOutput(QStringLiteral("pdftotext"),
-                                                               {outPath(QStringLiteral("diary.pdf")), QStringLiteral("-")});
+    const QString pdfText =
+        c.extension ? QString()
+                    : toolOutput(QStringLiteral("pdftotext"),
+                                 {outPath(QStringLiteral("diary.pdf")), QStringLiteral("-")});
     QString everything;
     for (QDate day : c.days) {
         const QString text = c.extension ? textOf(dayFile(day, c.extension)) : pdfText;
@@ -128,12 +134,14 @@ TEST_P(DiaryExportFormatTest, ExportsEveryDayAndOnlyReadsTheDiary) {
         const QStringList words = c.format == Format::Rtf ? SampleDiary::wordsOf(day).mid(0, 1)
                                                           : SampleDiary::wordsOf(day);
         for (const QString& word : words)
-            EXPECT_TRUE(text.contains(word)) << qPrintable(day.toString(Qt::ISODate)) << ": " << qPrintable(word);
+            EXPECT_TRUE(text.contains(word))
+                << qPrintable(day.toString(Qt::ISODate)) << ": " << qPrintable(word);
     }
     EXPECT_FALSE(everything.contains(SampleDiary::ForeignWords));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, DiaryExportFormatTest, testing::ValuesIn(FormatCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Formats, DiaryExportFormatTest, testing::ValuesIn(FormatCases),
+                         CaseName());
 
 TEST_F(DiaryExportTest, HtmlIsWellFormedAndItsPicturesAndSoundOpen) {
     ASSERT_TRUE(exportAs(Format::Html));
@@ -152,7 +160,9 @@ TEST_F(DiaryExportTest, HtmlIsWellFormedAndItsPicturesAndSoundOpen) {
     for (const QString& picture : media.mid(0, 2))
         EXPECT_EQ(QImage(outPath(picture)).size(), QSize(24, 16)) << qPrintable(picture);
     EXPECT_EQ(QImage(outPath(media[0])).pixelColor(3, 3), QColor(Qt::blue));
-    EXPECT_EQ(toolOutput(QStringLiteral("sox"), {QStringLiteral("--i"), QStringLiteral("-D"), outPath(media[2])}).trimmed(),
+    EXPECT_EQ(toolOutput(QStringLiteral("sox"),
+                         {QStringLiteral("--i"), QStringLiteral("-D"), outPath(media[2])})
+                  .trimmed(),
               QStringLiteral("1.000000"));
 }
 
@@ -163,10 +173,12 @@ TEST_F(DiaryExportTest, HtmlKeepsTheFormatting) {
     const char* const marks[] = {
         "<span style=\"font-weight:bold;[^\"]*\">Boldly </span>",
         "<span style=\"font-style:italic;[^\"]*\">slanting </span>",
-        "<span style=\"text-decoration:underline;color:#c02020;font-family:'DejaVu Serif';font-size:18pt\">"
+        "<span style=\"text-decoration:underline;color:#c02020;font-family:'DejaVu "
+        "Serif';font-size:18pt\">"
         "crimson lighthouse</span>",
         "<p style=\"text-align:center\"><span[^>]*>Centred harbour &amp; &lt;quay&gt;</span></p>",
-        "<ul>\n<li><span[^>]*>Bulleted pelican</span></li>\n<li><span[^>]*>Bulleted cormorant</span></li>\n</ul>",
+        "<ul>\n<li><span[^>]*>Bulleted pelican</span></li>\n<li><span[^>]*>Bulleted "
+        "cormorant</span></li>\n</ul>",
         "<li>07:30:00, Beep Only: Feed the albatross</li>",
         "<li>21:15:00 \\(not active\\): Switched off reminder</li>",
     };
@@ -180,7 +192,8 @@ TEST_F(DiaryExportTest, IndexShowsEachMonthLinksEachDayAndNamesTheDaysLeftOut) {
     for (const char* month : {"March 2026", "April 2026", "May 2026"})
         EXPECT_TRUE(index.contains(QLatin1String(month))) << month;
     for (QDate day : SampleDiary::ExportedDays)
-        EXPECT_TRUE(index.contains(QStringLiteral("href=\"%1.html\"").arg(day.toString(Qt::ISODate))));
+        EXPECT_TRUE(
+            index.contains(QStringLiteral("href=\"%1.html\"").arg(day.toString(Qt::ISODate))));
     EXPECT_FALSE(index.contains(QStringLiteral("href=\"2026-03-05.html\"")));
     EXPECT_TRUE(index.contains(QStringLiteral("2026-03-05: The page belongs to another password")));
     EXPECT_TRUE(index.contains(QStringLiteral("The page is damaged")));
@@ -211,10 +224,14 @@ TEST_F(DiaryExportTest, RtfIsThePageAsStored) {
 
 TEST_F(DiaryExportTest, PdfHasAPageForEachDay) {
     ASSERT_TRUE(exportAs(Format::Pdf));
-    const QString info = toolOutput(QStringLiteral("pdfinfo"), {outPath(QStringLiteral("diary.pdf"))});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n")))) << qPrintable(info);
-    const QString text = toolOutput(QStringLiteral("pdftotext"), {outPath(QStringLiteral("diary.pdf")), QStringLiteral("-")});
-    EXPECT_TRUE(text.indexOf(QStringLiteral("Sunday, 1 March 2026")) < text.indexOf(QStringLiteral("Monday, 2 March 2026")));
+    const QString info =
+        toolOutput(QStringLiteral("pdfinfo"), {outPath(QStringLiteral("diary.pdf"))});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))))
+        << qPrintable(info);
+    const QString text = toolOutput(QStringLiteral("pdftotext"),
+                                    {outPath(QStringLiteral("diary.pdf")), QStringLiteral("-")});
+    EXPECT_TRUE(text.indexOf(QStringLiteral("Sunday, 1 March 2026")) <
+                text.indexOf(QStringLiteral("Monday, 2 March 2026")));
     EXPECT_TRUE(text.contains(QStringLiteral("Sound diary: 0:01")));
 }
 
@@ -232,9 +249,11 @@ TEST_F(DiaryExportTest, ASecondExportReplacesNothingUnlessAsked) {
 }
 
 TEST_F(DiaryExportTest, ExportsOnlyTheDaysAsked) {
-    const Result<ExportSummary> summary = exportAs(Format::Text, false, SampleDiary::PlainDay, SampleDiary::DamagedDay);
+    const Result<ExportSummary> summary =
+        exportAs(Format::Text, false, SampleDiary::PlainDay, SampleDiary::DamagedDay);
     ASSERT_TRUE(summary);
-    EXPECT_EQ(summary.value().exported, QList<QDate>({SampleDiary::PlainDay, SampleDiary::DamagedDay}));
+    EXPECT_EQ(summary.value().exported,
+              QList<QDate>({SampleDiary::PlainDay, SampleDiary::DamagedDay}));
     EXPECT_FALSE(QFileInfo::exists(dayFile(SampleDiary::FormattedDay, "txt")));
 }
 

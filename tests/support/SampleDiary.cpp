@@ -63,7 +63,8 @@ WavImage oneSecondOfSound() {
 
 AlarmTable alarms(const QString& note) {
     AlarmTable table;
-    table.insert(QStringLiteral("07:30:00"), QStringLiteral("Beep Only<Alarm is active>\r\n") + note);
+    table.insert(QStringLiteral("07:30:00"),
+                 QStringLiteral("Beep Only<Alarm is active>\r\n") + note);
     table.insert(QStringLiteral("21:15:00"), QStringLiteral("\r\nSwitched off reminder"));
     return table;
 }
@@ -79,19 +80,22 @@ void save(const DayStore& store, QDate date, const DayStore::Changes& changes) {
 void SampleDiary::write(const QString& directory) {
     ASSERT_TRUE(PasswordFile::write(PasswordFile::pathIn(directory), Password));
     const DayStore store(directory, Password);
-    save(store, FormattedDay, {formattedPage(), alarms(QStringLiteral("Feed the albatross")), oneSecondOfSound()});
+    save(store, FormattedDay,
+         {formattedPage(), alarms(QStringLiteral("Feed the albatross")), oneSecondOfSound()});
     save(store, PlainDay, {QByteArray("{\\rtf1\\ansi Quiet marmalade morning\\par}")});
     save(DayStore(directory, "Another"), ForeignDay,
          {QByteArray("{\\rtf1\\ansi ") + ForeignWords.toUtf8() + "\\par}"});
-    save(store, DamagedDay, {QByteArray("{\\rtf1\\ansi Torn parchment{\\b half"),
-                             alarms(QStringLiteral("Mend the parchment"))});
+    save(store, DamagedDay,
+         {QByteArray("{\\rtf1\\ansi Torn parchment{\\b half"),
+          alarms(QStringLiteral("Mend the parchment"))});
     save(store, AlarmDay, {std::nullopt, alarms(QStringLiteral("Lonely sundial"))});
 }
 
 QStringList SampleDiary::wordsOf(QDate day) {
     if (day == FormattedDay)
-        return {QStringLiteral("Boldly"), QStringLiteral("crimson lighthouse"), QStringLiteral("pelican"),
-                QStringLiteral("cormorant"), QStringLiteral("Feed the albatross")};
+        return {QStringLiteral("Boldly"), QStringLiteral("crimson lighthouse"),
+                QStringLiteral("pelican"), QStringLiteral("cormorant"),
+                QStringLiteral("Feed the albatross")};
     if (day == PlainDay)
         return {QStringLiteral("Quiet marmalade morning")};
     if (day == DamagedDay)
