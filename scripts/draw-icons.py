@@ -62,6 +62,35 @@ class Canvas:
                 edge = x in (x0, x1) or y in (y0, y1)
                 self.put(x, y, outline if edge else fill)
 
+    def doubled(self):
+        """The canvas at twice the size by Scale2x: every pixel becomes four,
+        and a corner takes a neighbour's colour where two neighbours meeting
+        there agree, so diagonal edges stay crisp instead of stair-stepped
+        or blurred. High-DPI screens show these as the @2x icons."""
+        big = Canvas(self.size * 2)
+
+        def at(x, y):
+            if 0 <= x < self.size and 0 <= y < self.size:
+                return self.pixels[y][x]
+            return self.pixels[min(max(y, 0), self.size - 1)][min(max(x, 0), self.size - 1)]
+
+        for y in range(self.size):
+            for x in range(self.size):
+                p = at(x, y)
+                a, b, c, d = at(x, y - 1), at(x + 1, y), at(x - 1, y), at(x, y + 1)
+                corners = [p, p, p, p]
+                if c == a and c != d and a != b:
+                    corners[0] = a
+                if a == b and a != c and b != d:
+                    corners[1] = b
+                if d == c and d != b and c != a:
+                    corners[2] = c
+                if b == d and b != a and d != c:
+                    corners[3] = d
+                big.pixels[2 * y][2 * x], big.pixels[2 * y][2 * x + 1] = corners[0], corners[1]
+                big.pixels[2 * y + 1][2 * x], big.pixels[2 * y + 1][2 * x + 1] = corners[2], corners[3]
+        return big
+
     def png(self):
         raw = b""
         for row in self.pixels:
@@ -695,8 +724,10 @@ DRAWN = {
 
 
 def save(canvas, name):
-    with open(os.path.join(OUT_DIR, name + ".png"), "wb") as out:
-        out.write(canvas.png())
+    """Writes the icon and its @2x form, which Qt picks on high-DPI screens."""
+    for image, file_name in ((canvas, name + ".png"), (canvas.doubled(), name + "@2x.png")):
+        with open(os.path.join(OUT_DIR, file_name), "wb") as out:
+            out.write(image.png())
 
 
 def main():

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResourceIcon.h"
 
+#include <QGuiApplication>
 #include <QLatin1String>
 #include <QString>
 
@@ -54,8 +55,16 @@ const IconFiles& filesOf(Icon id) {
     return Icons[static_cast<size_t>(id)];
 }
 
-QString iconPath(const char* name) {
-    return QStringLiteral(":/icons/%1.png").arg(QLatin1String(name));
+QString iconPath(const char* name, QLatin1StringView scale = {}) {
+    return QStringLiteral(":/icons/%1%2.png").arg(QLatin1String(name), scale);
+}
+
+// Adds the drawing and its twice-as-large form for high-DPI screens. Qt looks
+// for the large form only at the screen scale of the icon's making; added
+// here, it serves a window moved to a high-DPI screen later as well.
+void addDrawing(QIcon& icon, const char* name) {
+    icon.addFile(iconPath(name));
+    icon.addFile(iconPath(name, QLatin1StringView("@2x")));
 }
 
 // The table lists the icons in the order of their enumeration.
@@ -71,18 +80,22 @@ static_assert(inEnumOrder());
 
 QIcon resourceIcon(Icon id) {
     const IconFiles& files = filesOf(id);
-    QIcon icon(iconPath(files.file));
+    QIcon icon;
+    addDrawing(icon, files.file);
     if (files.largeFile != nullptr)
-        icon.addFile(iconPath(files.largeFile));
+        addDrawing(icon, files.largeFile);
     return icon;
 }
 
 QPixmap resourceIconPixmap(Icon id, int size) {
-    const QSize wanted(size, size);
-    const QPixmap pixmap = resourceIcon(id).pixmap(wanted, 1.0);
-    if (pixmap.isNull() || pixmap.size() == wanted)
-        return pixmap;
-    return pixmap.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // On a high-DPI screen the @2x drawing gives the device pixels.
+    const qreal ratio = qApp->devicePixelRatio();
+    const QSize wanted = QSize(size, size) * ratio;
+    QPixmap pixmap = resourceIcon(id).pixmap(QSize(size, size), ratio);
+    if (!pixmap.isNull() && pixmap.size() != wanted)
+        pixmap = pixmap.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
 } // namespace orendel

@@ -71,6 +71,20 @@ TEST(ResourceIcon, ApplicationIconHasItsOwn32PixelDrawing) {
     EXPECT_EQ(large, drawn);
 }
 
+// On a screen of scale 2 every icon shows its own 32-pixel drawing, not its
+// 16-pixel one blurred to twice the size.
+TEST(ResourceIcon, HighDpiScreensGetTheDoubleSizeDrawing) {
+    for (Icon id : Icons) {
+        const QImage shown = argb(resourceIcon(id).pixmap(QSize(16, 16), 2.0).toImage());
+        EXPECT_EQ(shown.size(), QSize(32, 32)) << static_cast<int>(id);
+        const QImage blurred =
+            argb(QPixmap::fromImage(image16(id))
+                     .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .toImage());
+        EXPECT_NE(shown, blurred) << static_cast<int>(id);
+    }
+}
+
 TEST(ResourceIcon, SmallDrawingIsStretchedToTheAskedSize) {
     const QPixmap pixmap = resourceIconPixmap(Icon::Close, 32);
     EXPECT_EQ(pixmap.size(), QSize(32, 32));
