@@ -3,12 +3,14 @@
 
 #include "ui/ClockFace.h"
 #include "ui/MacButton.h"
+#include "ui/MacButtonAccessible.h"
 #include "ui/SkinLabel.h"
 #include "ui/Theme.h"
 #include "ui/VideoView.h"
 
 #include "FakeAlarmPlayer.h"
 #include "FakeClock.h"
+#include "TabChain.h"
 
 #include <QTest>
 
@@ -137,6 +139,23 @@ TEST_F(AlarmWindowTest, ClockFaceHasGreyHandsOnTheThemeFace) {
             grey += face.pixelColor(x, y) == QColor(130, 130, 130);
     }
     EXPECT_GT(grey, 100) << "the hour and minute hands";
+}
+
+} // namespace orendel
+
+namespace orendel {
+
+// The alarm window and the Clock window have one control: Tab stays on Close.
+TEST_F(AlarmWindowTest, TabReachesTheCloseButton) {
+    MacButtonAccessible::install();
+    const AlarmNotice notices[] = {AlarmNotice::due(u"07:30:00"_s, QString(), u"Dentist"_s),
+                                   AlarmNotice::clock(clock.now())};
+    for (const AlarmNotice& notice : notices) {
+        SCOPED_TRACE(qPrintable(notice.title));
+        auto window = open(notice);
+        EXPECT_EQ(tabChain(*window), QStringList{QStringLiteral("Close")});
+        EXPECT_EQ(tabPresses(*window), QStringList{QStringLiteral("Close")});
+    }
 }
 
 } // namespace orendel
