@@ -52,9 +52,11 @@ Result<QDate> dateOption(const QCommandLineParser& parser, const QString& name, 
 }
 
 void printSummary(const ExportSummary& summary, const QString& folder) {
-    CommandLine::printError(QStringLiteral("Exported %1 days to %2.")
-                                .arg(summary.exported.size())
-                                .arg(QDir::toNativeSeparators(folder)));
+    const qsizetype days = summary.exported.size();
+    CommandLine::printError(QStringLiteral("Exported %1 %2 to %3.")
+                                .arg(days)
+                                .arg(days == 1 ? QStringLiteral("day") : QStringLiteral("days"),
+                                     QDir::toNativeSeparators(folder)));
     if (summary.notes.isEmpty())
         return;
     CommandLine::printError(QStringLiteral("Left out or exported in part:"));

@@ -3,21 +3,15 @@
 
 #include "ExportFolder.h"
 #include "ExportedDay.h"
+#include "MarkdownText.h"
 
 namespace orendel {
 
 namespace {
 
-// Markdown text that shows `text` as it is, on one line.
+// One line of Markdown showing `text` as written.
 QString literal(QString text) {
-    constexpr QStringView Special = u"\\`*_{}[]<>()#+-.!|";
-    QString markdown;
-    for (QChar c : text.replace(QStringLiteral("\r\n"), QStringLiteral(" / "))) {
-        if (Special.contains(c))
-            markdown += QLatin1Char('\\');
-        markdown += c;
-    }
-    return markdown;
+    return MarkdownText::escaped(text.replace(QStringLiteral("\r\n"), QStringLiteral(" / ")));
 }
 
 } // namespace
@@ -28,8 +22,10 @@ Result<void> MarkdownExportWriter::writeDay(ExportedDay& day) {
     QString markdown = QStringLiteral("# %1\n\n").arg(day.heading());
     for (const QString& problem : day.problems)
         markdown += QStringLiteral("> %1\n\n").arg(literal(problem));
-    if (day.page)
+    if (day.page) {
+        MarkdownText::prepare(*day.page);
         markdown += day.page->toMarkdown() + QLatin1Char('\n');
+    }
     if (!day.soundFile.isEmpty()) {
         markdown += QStringLiteral("## Sound diary\n\n[%1](%1) (%2)\n\n")
                         .arg(day.soundFile, day.soundLength());

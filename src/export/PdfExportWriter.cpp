@@ -64,7 +64,9 @@ void PdfExportWriter::addHeading(QTextDocument& document, const ExportedDay& day
     cursor.movePosition(QTextCursor::Start);
     if (QTextList* list = cursor.currentList())
         list->remove(cursor.block());
-    cursor.setBlockFormat(QTextBlockFormat());
+    QTextBlockFormat heading;
+    heading.setBottomMargin(12);
+    cursor.setBlockFormat(heading);
     cursor.insertText(day.heading(), headingFormat(18));
 }
 
