@@ -15,11 +15,14 @@ install(FILES ${desktop_dir}/${ORENDEL_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${desktop_dir}/orendel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The hand-drawn 16 and 32 pixel icons, the larger ones rendered from the SVG.
-install(FILES ${PROJECT_SOURCE_DIR}/res/icons/app-16.png
-  DESTINATION ${hicolor}/16x16/apps RENAME ${ORENDEL_APP_ID}.png)
-install(FILES ${PROJECT_SOURCE_DIR}/res/icons/app-32.png
-  DESTINATION ${hicolor}/32x32/apps RENAME ${ORENDEL_APP_ID}.png)
+# The hand-drawn 16 and 32 pixel icons with their double-size forms for
+# screens of scale 2, the larger ones rendered from the SVG.
+foreach(size 16 32)
+  install(FILES ${PROJECT_SOURCE_DIR}/res/icons/app-${size}.png
+    DESTINATION ${hicolor}/${size}x${size}/apps RENAME ${ORENDEL_APP_ID}.png)
+  install(FILES ${PROJECT_SOURCE_DIR}/res/icons/app-${size}@2x.png
+    DESTINATION ${hicolor}/${size}x${size}@2/apps RENAME ${ORENDEL_APP_ID}.png)
+endforeach()
 foreach(size 48 64 128 256)
   install(FILES ${desktop_dir}/${ORENDEL_APP_ID}-${size}.png
     DESTINATION ${hicolor}/${size}x${size}/apps RENAME ${ORENDEL_APP_ID}.png)

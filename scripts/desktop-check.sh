@@ -36,15 +36,18 @@ expected=(
   share/orendel/ox.html
   share/man/man1/orendel.1
 )
-for size in 16 32 48 64 128 256; do
-  expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+# Each icon folder with the pixel size its icon must have.
+icon_sizes=(16x16:16 32x32:32 16x16@2:32 32x32@2:64 48x48:48 64x64:64 128x128:128 256x256:256)
+for entry in "${icon_sizes[@]}"; do
+  expected+=("share/icons/hicolor/${entry%%:*}/apps/$app_id.png")
 done
 for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
-for size in 16 32 48 64 128 256; do
-  actual="$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png")"
-  [ "$actual" = "${size}x${size}" ] || { echo "the ${size}-pixel icon is $actual" >&2; exit 1; }
+for entry in "${icon_sizes[@]}"; do
+  folder="${entry%%:*}" size="${entry##*:}"
+  actual="$(identify -format '%wx%h' "$prefix/share/icons/hicolor/$folder/apps/$app_id.png")"
+  [ "$actual" = "${size}x${size}" ] || { echo "the icon in $folder is $actual" >&2; exit 1; }
 done
 man -l "$prefix/share/man/man1/orendel.1" >/dev/null
 
