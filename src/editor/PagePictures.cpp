@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PagePictures.h"
 
+#include <QBuffer>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -70,6 +71,14 @@ QSizeF PagePictures::displaySize(const QTextImageFormat& format, const QImage& i
     if (height > 0)
         return {height * image.width() / image.height(), height};
     return image.size();
+}
+
+QByteArray PagePictures::pngBytes(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 } // namespace orendel

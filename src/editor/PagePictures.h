@@ -34,6 +34,9 @@ public:
     static QSizeF displaySize(const QTextDocument& document, const QTextImageFormat& format);
     // The same for a picture already at hand (a null one leaves the format's sides).
     static QSizeF displaySize(const QTextImageFormat& format, const QImage& image);
+
+    // The picture as PNG bytes: how pages store pictures and exports write them.
+    static QByteArray pngBytes(const QImage& image);
 };
 
 } // namespace orendel

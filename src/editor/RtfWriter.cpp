@@ -3,7 +3,6 @@
 
 #include "PagePictures.h"
 
-#include <QBuffer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -30,14 +29,6 @@ Qt::Alignment horizontalAlignment(Qt::Alignment alignment) {
 
 int twips(double pixels) {
     return static_cast<int>(std::lround(pixels * TwipsPerPixel));
-}
-
-QByteArray pngOf(const QImage& image) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
 }
 
 } // namespace
@@ -176,7 +167,7 @@ void RtfWriter::writePicture(const QTextImageFormat& format) {
     m_body.word("picwgoal", twips(shown.width()));
     m_body.word("pichgoal", twips(shown.height()));
     m_body.lineEnd();
-    m_body.hex(pngOf(image));
+    m_body.hex(PagePictures::pngBytes(image));
     m_body.raw("}");
 }
 

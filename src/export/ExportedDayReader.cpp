@@ -6,7 +6,6 @@
 #include "editor/RtfReader.h"
 #include "records/DayStore.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -34,14 +33,6 @@ QString problemOf(RecordState state, const QString& why, const QString& part) {
 
 bool readable(RecordState state) {
     return state == RecordState::Loaded || state == RecordState::Damaged;
-}
-
-QByteArray pngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 // Each run of picture characters in the document, with its format.
@@ -103,8 +94,8 @@ Result<void> ExportedDayReader::writePictures(ExportedDay& exported) const {
         QString& file = files[format.name()];
         if (file.isEmpty()) {
             file = QStringLiteral("%1-%2.png").arg(exported.fileStem()).arg(files.size());
-            const Result<void> written =
-                m_folder.write(file, pngOf(PagePictures::imageOf(document, format)));
+            const Result<void> written = m_folder.write(
+                file, PagePictures::pngBytes(PagePictures::imageOf(document, format)));
             if (!written)
                 return written;
         }

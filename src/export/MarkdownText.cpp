@@ -2,8 +2,8 @@
 #include "MarkdownText.h"
 
 #include <QList>
-#include <QTextCharFormat>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -66,7 +66,8 @@ QString MarkdownText::escaped(QStringView text, bool lineStart) {
     for (const QChar c : text) {
         // "-", "+" and "=" open a line of a list or underline a heading; "1."
         // and "1)" open a numbered list.
-        const bool markup = Inline.contains(c) || (onlyDigits && lineLength == 0 && LineMarks.contains(c)) ||
+        const bool markup = Inline.contains(c) ||
+                            (onlyDigits && lineLength == 0 && LineMarks.contains(c)) ||
                             (onlyDigits && lineLength > 0 && (c == u'.' || c == u')'));
         if (markup)
             markdown += QLatin1Char('\\');

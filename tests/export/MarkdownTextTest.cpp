@@ -31,7 +31,8 @@ TEST(MarkdownText, EscapesWhatMarkdownWouldReadAsMarkup) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
-        EXPECT_EQ(MarkdownText::escaped(QString::fromUtf16(c.text), c.lineStart), QString::fromUtf16(c.escaped));
+        EXPECT_EQ(MarkdownText::escaped(QString::fromUtf16(c.text), c.lineStart),
+                  QString::fromUtf16(c.escaped));
     }
 }
 
@@ -46,7 +47,8 @@ TEST(MarkdownText, PreparedPageReadsBackAsWritten) {
     italic.setFontItalic(true);
     cursor.insertText(QStringLiteral("Bold start. "), bold);
     cursor.insertText(QStringLiteral(" then italic "), italic);
-    cursor.insertText(QStringLiteral("and 5*3 <angle> _x_ \\ [link](x) & `code`"), QTextCharFormat());
+    cursor.insertText(QStringLiteral("and 5*3 <angle> _x_ \\ [link](x) & `code`"),
+                      QTextCharFormat());
     cursor.insertBlock();
     cursor.insertText(QStringLiteral("- 1. # not markup"));
     const QString text = page.toPlainText();
