@@ -11,62 +11,16 @@ set -euo pipefail
 
 program="$(readlink -f "$1")"
 shots="${2:-}"
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-work="$(mktemp -d)"
-export USER="orendel-alarm-e2e-$$"
-data="$work/User"
-for number in $(seq 90 400); do
-  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
-done
-display=":$number"
-pids=()
-
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/session.sh"
+require_tools Xvfb xdotool import
+start_session alarm-e2e
 
 shot() {
   [ -n "$shots" ] && import -display "$display" -window root "$shots/$1.png" || true
 }
 
-fail() {
-  echo "FAILED: $*" >&2
-  import -display "$display" -window root "${E2E_SCREENSHOT:-/tmp/orendel-alarm-e2e-failure.png}" \
-    2>/dev/null || true
-  exit 1
-}
-
-wait_until() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-wait_until xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start"
-
-window() {
-  wait_until xdotool search --onlyvisible --limit 1 --name "^$1\$" 2>/dev/null
-}
-
-"$program" --data-dir "$data" >"$work/orendel.log" 2>&1 &
-pids+=($!)
-login="$(window "Orendal - Login")" || fail "no login window: $(cat "$work/orendel.log")"
-xdotool windowactivate --sync "$login" 2>/dev/null || true
-xdotool type --delay 30 "Secret-7"
-xdotool key Return
+start_program
+log_in "Secret-7"
 main="$(window "Orendal")" || fail "no main window"
 
 # The time picker of the alarm panel (window pixels), then Add Alarm. The
@@ -97,7 +51,7 @@ opened="$(date +%H:%M:%S)"
   fail "the alarm for $due opened at $opened"
 sleep 2.5
 shot alarm-window
-kill -0 "${pids[1]}" 2>/dev/null || fail "the program ended while the alarm beeped"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended while the alarm beeped"
 xdotool windowactivate --sync "$alarm" 2>/dev/null || true
 xdotool key Return
 wait_until bash -c "! xdotool search --onlyvisible --name '^Alarm active' >/dev/null 2>&1" ||

@@ -9,91 +9,14 @@
 set -euo pipefail
 
 program="$(readlink -f "$1")"
-for tool in Xvfb xdotool xclip python3 import convert compare; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-# The program shows its windows on our Xvfb, whatever the caller's session uses.
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-work="$(mktemp -d)"
-# A user name of its own, so that a copy of Orendel the developer runs does
-# not count as the running copy.
-export USER="orendel-e2e-$$"
-data="$work/User"
+. "$(dirname "$0")/session.sh"
+require_tools Xvfb xdotool xclip python3 import convert compare
+start_session e2e
 password="Secret-7"
-# The first display number that no X server holds.
-for number in $(seq 90 400); do
-  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
-done
-display=":$number"
-pids=()
-
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  import -display "$display" -window root "$work/failure.png" 2>/dev/null &&
-    cp "$work/failure.png" "${E2E_SCREENSHOT:-/tmp/orendel-e2e-failure.png}" 2>/dev/null || true
-  exit 1
-}
-
-# Runs the command "$@" every tenth of a second until it succeeds, for up to
-# 10 seconds; fails when it never does.
-wait_until() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-wait_until xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start"
-
-# The id of the visible window whose title is exactly $1, waiting up to 10 s.
-window() {
-  wait_until xdotool search --onlyvisible --limit 1 --name "^$1\$" 2>/dev/null
-}
-
-no_window() {
-  ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
-}
-
-not_running() {
-  ! kill -0 "$1" 2>/dev/null
-}
 
 # Whether the clipboard holds $1 somewhere in its text.
 clipboard_has() {
   [[ "$(xclip -o -selection clipboard 2>/dev/null || true)" == *"$1"* ]]
-}
-
-# Clicks at x, y inside window $1. The program takes X events in the order
-# they come, so the keys that follow reach what the click chose.
-click_in() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
-start_program() {
-  "$program" --data-dir "$data" >"$work/orendel.log" 2>&1 &
-  program_pid=$!
-  pids+=("$program_pid")
-}
-
-log_in() {
-  local login
-  login="$(window "Orendal - Login")" || fail "no login window"
-  xdotool windowactivate --sync "$login" 2>/dev/null || true
-  xdotool type --delay 30 "$1"
-  xdotool key Return
 }
 
 # The calendar of window $1 in the file $2, once two shots in a row agree, so

@@ -10,77 +10,13 @@
 set -euo pipefail
 
 program="$(readlink -f "$1")"
-for tool in Xvfb xdotool python3 import convert parecord; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+. "$(dirname "$0")/session.sh"
+require_tools Xvfb xdotool python3 import convert parecord
 socket="${PULSE_SERVER#unix:}"
 [ -n "${PULSE_SERVER:-}" ] && [ -S "$socket" ] ||
   { echo "skipped: no test sound server (PULSE_SERVER=${PULSE_SERVER:-})"; exit 77; }
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-work="$(mktemp -d)"
-export USER="orendel-sound-e2e-$$"
-data="$work/User"
+start_session sound-e2e
 password="Secret-7"
-for number in $(seq 90 400); do
-  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
-done
-display=":$number"
-pids=()
-
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  import -display "$display" -window root "$work/failure.png" 2>/dev/null &&
-    cp "$work/failure.png" "${E2E_SCREENSHOT:-/tmp/orendel-sound-e2e-failure.png}" 2>/dev/null || true
-  exit 1
-}
-
-wait_until() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-wait_until xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start"
-
-window() {
-  wait_until xdotool search --onlyvisible --limit 1 --name "^$1\$" 2>/dev/null
-}
-
-not_running() {
-  ! kill -0 "$1" 2>/dev/null
-}
-
-click_in() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
-start_program() {
-  "$program" --data-dir "$data" >"$work/orendel.log" 2>&1 &
-  program_pid=$!
-  pids+=("$program_pid")
-}
-
-type_password() {
-  local login
-  login="$(window "Orendal - Login")" || fail "no login window"
-  xdotool windowactivate --sync "$login" 2>/dev/null || true
-  xdotool type --delay 30 "$password"
-  xdotool key Return
-}
 
 find_main() {
   main="$(window "Orendal")" || fail "no main window"
@@ -118,7 +54,7 @@ calendar_ink() {
 
 # --- Record, stop, leave the day and come back, play --------------------------
 start_program
-type_password
+log_in "$password"
 find_main
 # The calendar is compared with the next day selected, before and after.
 click_in "$main" "$((day_x + 26))" "$day_y"
@@ -164,7 +100,7 @@ sleep 2.5
 kill -9 "$program_pid"
 wait_until not_running "$program_pid" || fail "the program did not die"
 start_program
-type_password
+log_in "$password"
 # The main window tells of the saved recording before it shows.
 message="$(window "Message")" || fail "the cut-off recording was not reported"
 xdotool windowactivate --sync "$message" 2>/dev/null || true
