@@ -75,8 +75,13 @@ RtfReader::RtfReader(QByteArrayView bytes, RtfContentSink& sink)
     m_stack.reserve(64);
 }
 
+// Each token is built in place: copying one whole makes the processor wait
+// for the stores of its fields, which cost more than the reading itself.
 void RtfReader::run() {
-    for (Token token = m_tokens.next(); token.kind != TokenKind::End; token = m_tokens.next()) {
+    for (;;) {
+        Token token = m_tokens.next();
+        if (token.kind == TokenKind::End)
+            break;
         if (token.kind != TokenKind::Text && token.kind != TokenKind::HexByte)
             flushDecoder();
         if (!handle(token))
@@ -120,7 +125,7 @@ void RtfReader::noteDamage(const QString& reason) {
         m_damage = reason;
 }
 
-bool RtfReader::handle(Token token) {
+bool RtfReader::handle(Token& token) {
     if (token.kind == TokenKind::GroupStart) {
         openGroup();
         return true;

@@ -74,7 +74,7 @@ private:
     void run();
     void checkTail();
     void noteDamage(const QString& reason);
-    bool handle(RtfTokenizer::Token token);
+    bool handle(RtfTokenizer::Token& token);
     bool skipFallback(RtfTokenizer::Token& token);
     void openGroup();
     bool closeGroup();

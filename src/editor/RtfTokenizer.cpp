@@ -3,7 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orendel {
 
@@ -16,8 +21,7 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Characters that end a run of text. Line ends in RTF are not text. A table,
-// since runs of text (pictures' hexadecimal data above all) are most of a page.
+// Characters that end a run of text. Line ends in RTF are not text.
 constexpr std::array<bool, 256> TextEnds = [] {
     std::array<bool, 256> ends{};
     for (const char c : {'\\', '{', '}', '\r', '\n'})
@@ -27,6 +31,29 @@ constexpr std::array<bool, 256> TextEnds = [] {
 
 bool endsText(char c) {
     return TextEnds[static_cast<quint8>(c)];
+}
+
+// Where the run of text from `pos` ends. Runs of text (pictures'
+// hexadecimal data above all) are most of a page, so they are scanned 16
+// bytes at a time where SSE2 is there.
+qsizetype textEnd(QByteArrayView input, qsizetype pos) {
+    const char* data = input.data();
+#if defined(__SSE2__)
+    const __m128i ends[] = {_mm_set1_epi8('\\'), _mm_set1_epi8('{'), _mm_set1_epi8('}'),
+                            _mm_set1_epi8('\r'), _mm_set1_epi8('\n')};
+    for (; pos + 16 <= input.size(); pos += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        __m128i found = _mm_setzero_si128();
+        for (const __m128i& end : ends)
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(block, end));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+        if (mask != 0)
+            return pos + std::countr_zero(mask);
+    }
+#endif
+    while (pos < input.size() && !endsText(data[pos]))
+        ++pos;
+    return pos;
 }
 
 RtfTokenizer::Token tokenOf(RtfTokenizer::Kind kind) {
@@ -98,7 +125,7 @@ RtfTokenizer::Token RtfTokenizer::controlWord() {
     readParameter(token);
     if (m_pos < m_input.size() && m_input[m_pos] == ' ')
         ++m_pos; // the delimiter belongs to the word
-    if (token.text == "bin")
+    if (token.text.size() == 3 && token.text == "bin")
         return binary(token.hasParameter ? token.parameter : 0);
     return token;
 }
@@ -141,9 +168,7 @@ RtfTokenizer::Token RtfTokenizer::hexByte() {
 
 RtfTokenizer::Token RtfTokenizer::text() {
     const qsizetype start = m_pos;
-    const char* data = m_input.data();
-    while (m_pos < m_input.size() && !endsText(data[m_pos]))
-        ++m_pos;
+    m_pos = textEnd(m_input, m_pos);
     Token token = tokenOf(Kind::Text);
     token.text = m_input.sliced(start, m_pos - start);
     return token;

@@ -4,6 +4,7 @@
 #include "DayFile.h"
 #include "DayKey.h"
 #include "core/ByteSearch.h"
+#include "core/CaseFold.h"
 #include "editor/RtfReader.h"
 
 #include <QFile>
@@ -27,15 +28,6 @@ std::optional<QDate> dateOfDiaryFile(QStringView name) {
     if (!date || makeDayKey(date->year(), date->month(), date->day()) != key)
         return std::nullopt;
     return date;
-}
-
-// Capitals and small letters compare equal once folded (Ü and ü, Σ and σ).
-// UTF-8 keeps most pages' text at one byte a character; the conversion's
-// spare capacity is given back, since the text is kept.
-QByteArray folded(const QString& text) {
-    QByteArray bytes = text.toCaseFolded().toUtf8();
-    bytes.squeeze();
-    return bytes;
 }
 
 // A day key and ".dia".
@@ -86,7 +78,7 @@ QStringList DiarySearch::diaryFiles() const {
 QList<QDate> DiarySearch::search(const QStringList& files, const QString& words,
                                  const std::atomic<bool>& cancelled, const Progress& progress) {
     QList<QDate> days;
-    const QByteArray wanted = folded(words);
+    const QByteArray wanted = caseFoldedUtf8(words);
     std::atomic<qsizetype> front{0};
     std::atomic<bool> finished{false};
     std::thread reader([&] {
@@ -122,7 +114,7 @@ QByteArray DiarySearch::foldedText(const QString& fileName) {
         file.outcome == UnwrappedDayFile::Outcome::Unreadable)
         return {};
     const QByteArray text = file.outcome == UnwrappedDayFile::Outcome::Loaded
-                                ? folded(RtfReader::plainText(file.body))
+                                ? caseFoldedUtf8(RtfReader::plainText(file.body))
                                 : QByteArray();
     const std::lock_guard lock(m_mutex);
     if (generation == m_generation)
