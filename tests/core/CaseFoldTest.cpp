@@ -34,7 +34,8 @@ TEST(CaseFold, PairsAndLoneSurrogates) {
     const Case cases[] = {
         {"empty", u"", ""},
         {"ASCII capitals", u"LightHouse 42!", "lighthouse 42!"},
-        {"Latin, Greek and Cyrillic capitals", u"ÜßΣΆЖ", "\xc3\xbc\xc3\x9f\xcf\x83\xce\xac\xd0\xb6"},
+        {"Latin, Greek and Cyrillic capitals", u"ÜßΣΆЖ",
+         "\xc3\xbc\xc3\x9f\xcf\x83\xce\xac\xd0\xb6"},
         {"Kelvin sign folds to ASCII", u"\u212A", "k"},
         {"capital of a pair", u"\U00010400", "\xf0\x90\x90\xa8"},
         {"lone high surrogate", std::u16string{u'a', char16_t(0xD8F0), u'b'}, "a?b"},
