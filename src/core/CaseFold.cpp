@@ -3,6 +3,8 @@
 
 #include <QChar>
 
+#include <array>
+
 namespace orendel {
 
 namespace {
@@ -29,16 +31,35 @@ char* appendUtf8(char* out, char32_t c) {
     return out;
 }
 
+// Characters below U+0800 (Latin, Greek, Cyrillic, ...) fold by a table
+// built once: a lookup instead of a call into Qt for every letter.
+constexpr char32_t TableEnd = 0x800;
+using FoldTable = std::array<char32_t, TableEnd>;
+
+const FoldTable& foldTable() {
+    static const FoldTable table = [] {
+        FoldTable folded{};
+        for (char32_t c = 0; c < TableEnd; ++c)
+            folded[c] = QChar::toCaseFolded(c);
+        return folded;
+    }();
+    return table;
+}
+
 // Folds the character that starts at `at`, a surrogate pair counting as one,
 // and returns where the next one starts.
-const char16_t* foldOne(const char16_t* at, const char16_t* end, char*& out) {
+const char16_t* foldOne(const char16_t* at, const char16_t* end, const FoldTable& table,
+                        char*& out) {
     const char16_t unit = *at++;
-    if (QChar::isHighSurrogate(unit) && at != end && QChar::isLowSurrogate(*at)) {
+    if (unit < TableEnd) {
+        out = appendUtf8(out, table[unit]);
+    } else if (QChar::isHighSurrogate(unit) && at != end && QChar::isLowSurrogate(*at)) {
         out = appendUtf8(out, QChar::toCaseFolded(QChar::surrogateToUcs4(unit, *at)));
         return at + 1;
+    } else {
+        out = QChar::isSurrogate(unit) ? appendUtf8(out, '?')
+                                       : appendUtf8(out, QChar::toCaseFolded(char32_t{unit}));
     }
-    out = QChar::isSurrogate(unit) ? appendUtf8(out, '?')
-                                   : appendUtf8(out, QChar::toCaseFolded(char32_t{unit}));
     return at;
 }
 
@@ -47,6 +68,7 @@ const char16_t* foldOne(const char16_t* at, const char16_t* end, char*& out) {
 QByteArray caseFoldedUtf8(QStringView text) {
     QByteArray bytes(text.size() * MaxBytesPerUnit, Qt::Uninitialized);
     char* out = bytes.data();
+    const FoldTable& table = foldTable();
     const char16_t* at = text.utf16();
     const char16_t* const end = at + text.size();
     while (at != end) {
@@ -54,7 +76,7 @@ QByteArray caseFoldedUtf8(QStringView text) {
             const char16_t c = *at++;
             *out++ = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
         } else {
-            at = foldOne(at, end, out);
+            at = foldOne(at, end, table, out);
         }
     }
     bytes.truncate(out - bytes.data());

@@ -75,8 +75,7 @@ RtfReader::RtfReader(QByteArrayView bytes, RtfContentSink& sink)
     m_stack.reserve(64);
 }
 
-// Each token is built in place: copying one whole makes the processor wait
-// for the stores of its fields, which cost more than the reading itself.
+// Each token is built in place, not copied (see RtfTokenizer::next).
 void RtfReader::run() {
     for (;;) {
         Token token = m_tokens.next();
@@ -325,8 +324,7 @@ void RtfReader::applyTextWord(const Word& word, int parameter) {
         break;
     }
     case Op::Unicode:
-        emitUnicode(parameter);
-        m_fallbackSkip = m_state.unicodeSkip;
+        unicodeRun(parameter);
         break;
     case Op::Cell:
         m_pendingCells += body ? 1 : 0;
@@ -508,21 +506,38 @@ void RtfReader::emitLatin1(QLatin1StringView text) {
     }
 }
 
+// Text in Greek or Cyrillic is a \uN escape and its fallback for every
+// letter, so a run of them is read here rather than a token at a time, and
+// handed on at once. The fallback is skipped here when it is plain text;
+// otherwise the tokens that follow skip it.
+void RtfReader::unicodeRun(int value) {
+    QVarLengthArray<char16_t, 256> units;
+    for (;;) {
+        appendUnicode(units, value);
+        m_fallbackSkip = m_tokens.skipText(m_state.unicodeSkip);
+        if (m_fallbackSkip > 0)
+            break;
+        const std::optional<int> next = m_tokens.nextUnicode();
+        if (!next)
+            break;
+        value = *next;
+    }
+    if (!units.isEmpty()) // escapes out of range show nothing, not even a table's tabs
+        emitText(QStringView(units.constData(), units.size()));
+}
+
 // \uN counts in signed 16 bits, so characters above 32767 come negative.
-void RtfReader::emitUnicode(int value) {
+void RtfReader::appendUnicode(QVarLengthArray<char16_t, 256>& units, int value) {
     const qint64 code = value < 0 ? qint64{value} + 0x10000 : value;
     if (code < 0 || code > 0x10FFFF)
         return;
     const char32_t character = static_cast<char32_t>(code);
-    char16_t units[2];
-    const bool pair = QChar::requiresSurrogates(character);
-    if (pair) {
-        units[0] = QChar::highSurrogate(character);
-        units[1] = QChar::lowSurrogate(character);
+    if (QChar::requiresSurrogates(character)) {
+        units.append(QChar::highSurrogate(character));
+        units.append(QChar::lowSurrogate(character));
     } else {
-        units[0] = static_cast<char16_t>(character);
+        units.append(static_cast<char16_t>(character));
     }
-    emitText(QStringView(units, pair ? 2 : 1)); // no string is made for one character
 }
 
 // Brings the builder's format up to the group's, and writes the tabs of

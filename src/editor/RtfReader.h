@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QHashFunctions>
 #include <QTextCharFormat>
+#include <QVarLengthArray>
 
 #include <vector>
 
@@ -96,7 +97,8 @@ private:
     void flushDecoder();
     void emitText(QStringView text);
     void emitLatin1(QLatin1StringView text);
-    void emitUnicode(int value);
+    void unicodeRun(int value);
+    static void appendUnicode(QVarLengthArray<char16_t, 256>& units, int value);
     void beforeBodyContent();
     void endParagraph();
     void showPicture();

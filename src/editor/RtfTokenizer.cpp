@@ -56,12 +56,6 @@ qsizetype textEnd(QByteArrayView input, qsizetype pos) {
     return pos;
 }
 
-RtfTokenizer::Token tokenOf(RtfTokenizer::Kind kind) {
-    RtfTokenizer::Token token;
-    token.kind = kind;
-    return token;
-}
-
 } // namespace
 
 int RtfTokenizer::hexDigitValue(char c) {
@@ -74,60 +68,87 @@ int RtfTokenizer::hexDigitValue(char c) {
     return -1;
 }
 
+// Tokens are filled in place and returned from one named object: a token
+// copied whole right after its fields were stored makes the processor wait
+// for those stores, which cost more than the reading itself.
 RtfTokenizer::Token RtfTokenizer::next() {
-    while (m_pos < m_input.size()) {
-        const char c = m_input[m_pos];
-        switch (c) {
+    Token token;
+    while (token.kind == Kind::End && m_pos < m_input.size()) {
+        switch (m_input[m_pos]) {
         case '{':
             ++m_pos;
-            return tokenOf(Kind::GroupStart);
+            token.kind = Kind::GroupStart;
+            break;
         case '}':
             ++m_pos;
-            return tokenOf(Kind::GroupEnd);
-        case '\\': {
+            token.kind = Kind::GroupEnd;
+            break;
+        case '\\':
             ++m_pos;
-            const Token token = afterBackslash();
-            if (token.kind != Kind::End)
-                return token;
-            break; // a cut escape: nothing to report, read on
-        }
+            afterBackslash(token); // a cut escape leaves no token: read on
+            break;
         case '\r':
         case '\n':
             ++m_pos;
             break;
         default:
-            return text();
+            text(token);
         }
     }
-    return {};
-}
-
-RtfTokenizer::Token RtfTokenizer::afterBackslash() {
-    if (m_pos >= m_input.size())
-        return {};
-    const char c = m_input[m_pos];
-    if (isLetter(c))
-        return controlWord();
-    ++m_pos;
-    if (c == '\'')
-        return hexByte();
-    Token token = tokenOf(Kind::ControlSymbol);
-    token.symbol = c;
     return token;
 }
 
-RtfTokenizer::Token RtfTokenizer::controlWord() {
+std::optional<int> RtfTokenizer::nextUnicode() {
+    const bool unicode = m_pos + 2 < m_input.size() && m_input[m_pos] == '\\' &&
+                         m_input[m_pos + 1] == 'u' && !isLetter(m_input[m_pos + 2]);
+    if (!unicode)
+        return std::nullopt;
+    m_pos += 2;
+    Token token;
+    readParameter(token);
+    skipDelimiter();
+    return token.parameter;
+}
+
+int RtfTokenizer::skipText(int count) {
+    for (; count > 0 && m_pos < m_input.size() && !endsText(m_input[m_pos]); --count)
+        ++m_pos;
+    return count;
+}
+
+void RtfTokenizer::afterBackslash(Token& token) {
+    if (m_pos >= m_input.size())
+        return;
+    const char c = m_input[m_pos];
+    if (isLetter(c)) {
+        controlWord(token);
+        return;
+    }
+    ++m_pos;
+    if (c == '\'') {
+        hexByte(token);
+        return;
+    }
+    token.kind = Kind::ControlSymbol;
+    token.symbol = c;
+}
+
+void RtfTokenizer::controlWord(Token& token) {
     const qsizetype start = m_pos;
     while (m_pos < m_input.size() && isLetter(m_input[m_pos]))
         ++m_pos;
-    Token token = tokenOf(Kind::ControlWord);
+    token.kind = Kind::ControlWord;
     token.text = m_input.sliced(start, m_pos - start);
     readParameter(token);
-    if (m_pos < m_input.size() && m_input[m_pos] == ' ')
-        ++m_pos; // the delimiter belongs to the word
+    skipDelimiter();
     if (token.text.size() == 3 && token.text == "bin")
-        return binary(token.hasParameter ? token.parameter : 0);
-    return token;
+        binary(token);
+}
+
+// The space after a control word belongs to the word.
+void RtfTokenizer::skipDelimiter() {
+    if (m_pos < m_input.size() && m_input[m_pos] == ' ')
+        ++m_pos;
 }
 
 void RtfTokenizer::readParameter(Token& token) {
@@ -136,42 +157,41 @@ void RtfTokenizer::readParameter(Token& token) {
     if (negative)
         ++m_pos;
     constexpr qint64 limit = std::numeric_limits<int>::max();
+    const qsizetype start = m_pos;
     qint64 value = 0;
-    while (m_pos < m_input.size() && isDigit(m_input[m_pos])) {
+    for (; m_pos < m_input.size() && isDigit(m_input[m_pos]); ++m_pos)
         value = std::min(value * 10 + (m_input[m_pos] - '0'), limit);
-        token.hasParameter = true;
-        ++m_pos;
-    }
+    token.hasParameter = m_pos > start;
     token.parameter = static_cast<int>(negative ? -value : value);
 }
 
-RtfTokenizer::Token RtfTokenizer::binary(int count) {
+// The data of \binN: the word's token becomes the data's, with N bytes.
+void RtfTokenizer::binary(Token& token) {
+    const int count = token.hasParameter ? token.parameter : 0;
     const qsizetype length = std::clamp<qsizetype>(count, 0, m_input.size() - m_pos);
-    Token token = tokenOf(Kind::Binary);
+    token.kind = Kind::Binary;
     token.text = m_input.sliced(m_pos, length);
     m_pos += length;
-    return token;
 }
 
-RtfTokenizer::Token RtfTokenizer::hexByte() {
+// A \'h escape cut short leaves no token.
+void RtfTokenizer::hexByte(Token& token) {
     const int high = m_pos < m_input.size() ? hexDigitValue(m_input[m_pos]) : -1;
     const int low = m_pos + 1 < m_input.size() ? hexDigitValue(m_input[m_pos + 1]) : -1;
     if (high < 0 || low < 0) {
         m_pos += high < 0 ? 0 : 1;
-        return {};
+        return;
     }
     m_pos += 2;
-    Token token = tokenOf(Kind::HexByte);
+    token.kind = Kind::HexByte;
     token.symbol = static_cast<char>(high * 16 + low);
-    return token;
 }
 
-RtfTokenizer::Token RtfTokenizer::text() {
+void RtfTokenizer::text(Token& token) {
     const qsizetype start = m_pos;
     m_pos = textEnd(m_input, m_pos);
-    Token token = tokenOf(Kind::Text);
+    token.kind = Kind::Text;
     token.text = m_input.sliced(start, m_pos - start);
-    return token;
 }
 
 } // namespace orendel

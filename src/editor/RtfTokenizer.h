@@ -3,6 +3,8 @@
 
 #include <QByteArrayView>
 
+#include <optional>
+
 namespace orendel {
 
 // Splits RTF into its tokens: group braces, control words with their
@@ -37,14 +39,21 @@ public:
     static int hexDigitValue(char c);
 
     Token next();
+    // The parameter of the \u control word next in the input, read as next()
+    // reads it, or nothing (and nothing read) when another token comes next.
+    std::optional<int> nextUnicode();
+    // Skips up to `count` bytes of a run of text ahead; returns how many of
+    // them were left to skip when the run ended first.
+    int skipText(int count);
 
 private:
-    Token afterBackslash();
-    Token controlWord();
+    void afterBackslash(Token& token);
+    void controlWord(Token& token);
     void readParameter(Token& token);
-    Token binary(int count);
-    Token hexByte();
-    Token text();
+    void skipDelimiter();
+    void binary(Token& token);
+    void hexByte(Token& token);
+    void text(Token& token);
 
     QByteArrayView m_input;
     qsizetype m_pos = 0;
