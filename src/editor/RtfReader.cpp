@@ -75,10 +75,12 @@ RtfReader::RtfReader(QByteArrayView bytes, RtfContentSink& sink)
     m_stack.reserve(64);
 }
 
-// Each token is built in place, not copied (see RtfTokenizer::next).
+// Each token is built in place, not copied (see RtfTokenizer::next). Picture
+// data is read with its line ends, unless a \u fallback still counts bytes.
 void RtfReader::run() {
     for (;;) {
-        Token token = m_tokens.next();
+        Token token =
+            m_tokens.next(m_state.destination == Destination::Picture && m_fallbackSkip == 0);
         if (token.kind == TokenKind::End)
             break;
         if (token.kind != TokenKind::Text && token.kind != TokenKind::HexByte)
@@ -506,22 +508,15 @@ void RtfReader::emitLatin1(QLatin1StringView text) {
     }
 }
 
-// Text in Greek or Cyrillic is a \uN escape and its fallback for every
-// letter, so a run of them is read here rather than a token at a time, and
-// handed on at once. The fallback is skipped here when it is plain text;
-// otherwise the tokens that follow skip it.
+// A run of \u escapes is read at once and handed on at once (see
+// RtfTokenizer::readUnicodeRun); a fallback that is not plain text is left
+// to the tokens that follow.
 void RtfReader::unicodeRun(int value) {
+    QVarLengthArray<int, 256> values{value};
+    m_fallbackSkip = m_tokens.readUnicodeRun(m_state.unicodeSkip, values);
     QVarLengthArray<char16_t, 256> units;
-    for (;;) {
-        appendUnicode(units, value);
-        m_fallbackSkip = m_tokens.skipText(m_state.unicodeSkip);
-        if (m_fallbackSkip > 0)
-            break;
-        const std::optional<int> next = m_tokens.nextUnicode();
-        if (!next)
-            break;
-        value = *next;
-    }
+    for (const int escaped : values)
+        appendUnicode(units, escaped);
     if (!units.isEmpty()) // escapes out of range show nothing, not even a table's tabs
         emitText(QStringView(units.constData(), units.size()));
 }

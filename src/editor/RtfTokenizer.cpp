@@ -21,26 +21,23 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Characters that end a run of text. Line ends in RTF are not text.
-constexpr std::array<bool, 256> TextEnds = [] {
-    std::array<bool, 256> ends{};
-    for (const char c : {'\\', '{', '}', '\r', '\n'})
-        ends[static_cast<quint8>(c)] = true;
-    return ends;
-}();
-
-bool endsText(char c) {
-    return TextEnds[static_cast<quint8>(c)];
+// Whether `c` ends a run of text: group braces and escapes, and line ends,
+// which in RTF are not text, except in the runs of picture data asked for.
+bool endsText(char c, char lineEnd, char lineFeed) {
+    return c == '\\' || c == '{' || c == '}' || c == lineEnd || c == lineFeed;
 }
 
 // Where the run of text from `pos` ends. Runs of text (pictures'
 // hexadecimal data above all) are most of a page, so they are scanned 16
-// bytes at a time where SSE2 is there.
-qsizetype textEnd(QByteArrayView input, qsizetype pos) {
+// bytes at a time where SSE2 is there. Line ends that are text are looked
+// for as backslashes, which end the run anyway.
+qsizetype textEnd(QByteArrayView input, qsizetype pos, bool lineEndsInText) {
+    const char lineEnd = lineEndsInText ? '\\' : '\r';
+    const char lineFeed = lineEndsInText ? '\\' : '\n';
     const char* data = input.data();
 #if defined(__SSE2__)
     const __m128i ends[] = {_mm_set1_epi8('\\'), _mm_set1_epi8('{'), _mm_set1_epi8('}'),
-                            _mm_set1_epi8('\r'), _mm_set1_epi8('\n')};
+                            _mm_set1_epi8(lineEnd), _mm_set1_epi8(lineFeed)};
     for (; pos + 16 <= input.size(); pos += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
         __m128i found = _mm_setzero_si128();
@@ -51,7 +48,7 @@ qsizetype textEnd(QByteArrayView input, qsizetype pos) {
             return pos + std::countr_zero(mask);
     }
 #endif
-    while (pos < input.size() && !endsText(data[pos]))
+    while (pos < input.size() && !endsText(data[pos], lineEnd, lineFeed))
         ++pos;
     return pos;
 }
@@ -71,7 +68,7 @@ int RtfTokenizer::hexDigitValue(char c) {
 // Tokens are filled in place and returned from one named object: a token
 // copied whole right after its fields were stored makes the processor wait
 // for those stores, which cost more than the reading itself.
-RtfTokenizer::Token RtfTokenizer::next() {
+RtfTokenizer::Token RtfTokenizer::next(bool lineEndsInText) {
     Token token;
     while (token.kind == Kind::End && m_pos < m_input.size()) {
         switch (m_input[m_pos]) {
@@ -92,10 +89,22 @@ RtfTokenizer::Token RtfTokenizer::next() {
             ++m_pos;
             break;
         default:
-            text(token);
+            text(token, lineEndsInText);
         }
     }
     return token;
+}
+
+int RtfTokenizer::readUnicodeRun(int fallback, QVarLengthArray<int, 256>& values) {
+    for (;;) {
+        const int left = skipText(fallback);
+        if (left > 0)
+            return left;
+        const std::optional<int> value = nextUnicode();
+        if (!value)
+            return 0;
+        values.append(*value);
+    }
 }
 
 std::optional<int> RtfTokenizer::nextUnicode() {
@@ -104,14 +113,13 @@ std::optional<int> RtfTokenizer::nextUnicode() {
     if (!unicode)
         return std::nullopt;
     m_pos += 2;
-    Token token;
-    readParameter(token);
+    const int value = readParameter().value_or(0);
     skipDelimiter();
-    return token.parameter;
+    return value;
 }
 
 int RtfTokenizer::skipText(int count) {
-    for (; count > 0 && m_pos < m_input.size() && !endsText(m_input[m_pos]); --count)
+    for (; count > 0 && m_pos < m_input.size() && !endsText(m_input[m_pos], '\r', '\n'); --count)
         ++m_pos;
     return count;
 }
@@ -139,7 +147,9 @@ void RtfTokenizer::controlWord(Token& token) {
         ++m_pos;
     token.kind = Kind::ControlWord;
     token.text = m_input.sliced(start, m_pos - start);
-    readParameter(token);
+    const std::optional<int> parameter = readParameter();
+    token.parameter = parameter.value_or(0);
+    token.hasParameter = parameter.has_value();
     skipDelimiter();
     if (token.text.size() == 3 && token.text == "bin")
         binary(token);
@@ -151,7 +161,9 @@ void RtfTokenizer::skipDelimiter() {
         ++m_pos;
 }
 
-void RtfTokenizer::readParameter(Token& token) {
+// Returned, not stored in the token: a value read back right after being
+// stored in part makes the processor wait.
+std::optional<int> RtfTokenizer::readParameter() {
     const bool negative =
         m_pos + 1 < m_input.size() && m_input[m_pos] == '-' && isDigit(m_input[m_pos + 1]);
     if (negative)
@@ -161,8 +173,9 @@ void RtfTokenizer::readParameter(Token& token) {
     qint64 value = 0;
     for (; m_pos < m_input.size() && isDigit(m_input[m_pos]); ++m_pos)
         value = std::min(value * 10 + (m_input[m_pos] - '0'), limit);
-    token.hasParameter = m_pos > start;
-    token.parameter = static_cast<int>(negative ? -value : value);
+    if (m_pos == start)
+        return std::nullopt;
+    return static_cast<int>(negative ? -value : value);
 }
 
 // The data of \binN: the word's token becomes the data's, with N bytes.
@@ -187,9 +200,9 @@ void RtfTokenizer::hexByte(Token& token) {
     token.symbol = static_cast<char>(high * 16 + low);
 }
 
-void RtfTokenizer::text(Token& token) {
+void RtfTokenizer::text(Token& token, bool lineEndsInText) {
     const qsizetype start = m_pos;
-    m_pos = textEnd(m_input, m_pos);
+    m_pos = textEnd(m_input, m_pos, lineEndsInText);
     token.kind = Kind::Text;
     token.text = m_input.sliced(start, m_pos - start);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -38,22 +39,27 @@ public:
     // The value of a hexadecimal digit, or -1 for any other character.
     static int hexDigitValue(char c);
 
-    Token next();
-    // The parameter of the \u control word next in the input, read as next()
-    // reads it, or nothing (and nothing read) when another token comes next.
-    std::optional<int> nextUnicode();
-    // Skips up to `count` bytes of a run of text ahead; returns how many of
-    // them were left to skip when the run ended first.
-    int skipText(int count);
+    // With `lineEndsInText`, line ends inside a run of text belong to it
+    // (they still never start one): fewer tokens for picture data, which
+    // ignores them.
+    Token next(bool lineEndsInText = false);
+    // Reads on after a \u escape whose fallback is `fallback` bytes: skips
+    // the fallback while it is plain text, and so on for the \u escapes that
+    // follow, appending their parameters to `values`. Returns the bytes of
+    // fallback left to skip when other tokens come first. Text in Greek or
+    // Cyrillic is such a run, an escape for every letter.
+    int readUnicodeRun(int fallback, QVarLengthArray<int, 256>& values);
 
 private:
     void afterBackslash(Token& token);
     void controlWord(Token& token);
-    void readParameter(Token& token);
+    std::optional<int> nextUnicode();
+    int skipText(int count);
+    std::optional<int> readParameter();
     void skipDelimiter();
     void binary(Token& token);
     void hexByte(Token& token);
-    void text(Token& token);
+    void text(Token& token, bool lineEndsInText);
 
     QByteArrayView m_input;
     qsizetype m_pos = 0;

@@ -449,6 +449,11 @@ right: "d"{Tahoma 24})"},
      "[image 1x1 #c0c0c0 shown 96x192]"},
     {"BrokenPngPlaceholder", "{\\rtf1{\\pict\\pngblip\\picw8\\pich4 89504e470d0a1a0a00}}",
      "[image 1x1 #c0c0c0 shown 8x4]"},
+    {"PictureDataOverLinesAfterASkippedGroup",
+     "{\\rtf1{\\pict\\pngblip\r\n{\r\n\\*\\blipuid ffff}\r\n"
+     "89504e470d0a1a0a0000000d4948445200000003\r\n0000000208020000001216f14d00000010494441\r\n"
+     "54789c63f8cfc000410c70160041d205fb87f0b9\r\n480000000049454e44ae426082\r\n}}",
+     "[image 3x2 #ff0000 shown 3x2]"},
     {"PictureWithoutSizeOrDataIsDropped", "{\\rtf1 a{\\pict\\wmetafile8 0102}b}",
      R"("ab"{Tahoma 24})"},
     {"ObjectsShowTheirResult",
