@@ -100,22 +100,23 @@ int RtfTokenizer::readUnicodeRun(int fallback, QVarLengthArray<int, 256>& values
         const int left = skipText(fallback);
         if (left > 0)
             return left;
-        const std::optional<int> value = nextUnicode();
-        if (!value)
+        int value = 0;
+        if (!nextUnicode(value))
             return 0;
-        values.append(*value);
+        values.append(value);
     }
 }
 
-std::optional<int> RtfTokenizer::nextUnicode() {
+bool RtfTokenizer::nextUnicode(int& value) {
     const bool unicode = m_pos + 2 < m_input.size() && m_input[m_pos] == '\\' &&
                          m_input[m_pos + 1] == 'u' && !isLetter(m_input[m_pos + 2]);
     if (!unicode)
-        return std::nullopt;
+        return false;
     m_pos += 2;
-    const int value = readParameter().value_or(0);
+    bool hasParameter = false;
+    value = readParameter(hasParameter);
     skipDelimiter();
-    return value;
+    return true;
 }
 
 int RtfTokenizer::skipText(int count) {
@@ -147,9 +148,7 @@ void RtfTokenizer::controlWord(Token& token) {
         ++m_pos;
     token.kind = Kind::ControlWord;
     token.text = m_input.sliced(start, m_pos - start);
-    const std::optional<int> parameter = readParameter();
-    token.parameter = parameter.value_or(0);
-    token.hasParameter = parameter.has_value();
+    token.parameter = readParameter(token.hasParameter);
     skipDelimiter();
     if (token.text.size() == 3 && token.text == "bin")
         binary(token);
@@ -161,20 +160,23 @@ void RtfTokenizer::skipDelimiter() {
         ++m_pos;
 }
 
-// Returned, not stored in the token: a value read back right after being
-// stored in part makes the processor wait.
-std::optional<int> RtfTokenizer::readParameter() {
-    const bool negative =
-        m_pos + 1 < m_input.size() && m_input[m_pos] == '-' && isDigit(m_input[m_pos + 1]);
+// Reads into locals and returns the value: bytes may alias anything, so
+// the position would otherwise be stored at every digit, and an optional
+// comes back through memory the processor then waits for.
+int RtfTokenizer::readParameter(bool& hasParameter) {
+    const char* data = m_input.data();
+    const qsizetype size = m_input.size();
+    qsizetype pos = m_pos;
+    const bool negative = pos + 1 < size && data[pos] == '-' && isDigit(data[pos + 1]);
     if (negative)
-        ++m_pos;
+        ++pos;
     constexpr qint64 limit = std::numeric_limits<int>::max();
-    const qsizetype start = m_pos;
+    const qsizetype start = pos;
     qint64 value = 0;
-    for (; m_pos < m_input.size() && isDigit(m_input[m_pos]); ++m_pos)
-        value = std::min(value * 10 + (m_input[m_pos] - '0'), limit);
-    if (m_pos == start)
-        return std::nullopt;
+    for (; pos < size && isDigit(data[pos]); ++pos)
+        value = std::min(value * 10 + (data[pos] - '0'), limit);
+    hasParameter = pos > start;
+    m_pos = pos;
     return static_cast<int>(negative ? -value : value);
 }
 

@@ -4,8 +4,6 @@
 #include <QByteArrayView>
 #include <QVarLengthArray>
 
-#include <optional>
-
 namespace orendel {
 
 // Splits RTF into its tokens: group braces, control words with their
@@ -53,9 +51,9 @@ public:
 private:
     void afterBackslash(Token& token);
     void controlWord(Token& token);
-    std::optional<int> nextUnicode();
+    bool nextUnicode(int& value);
     int skipText(int count);
-    std::optional<int> readParameter();
+    int readParameter(bool& hasParameter);
     void skipDelimiter();
     void binary(Token& token);
     void hexByte(Token& token);
