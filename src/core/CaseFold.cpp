@@ -3,7 +3,12 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orendel {
 
@@ -12,7 +17,7 @@ namespace {
 // A folded character takes at most three bytes per UTF-16 unit it came from.
 constexpr qsizetype MaxBytesPerUnit = 3;
 
-char* appendUtf8(char* out, char32_t c) {
+Q_ALWAYS_INLINE char* appendUtf8(char* out, char32_t c) {
     if (c < 0x80) {
         *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
@@ -48,8 +53,8 @@ const FoldTable& foldTable() {
 
 // Folds the character that starts at `at`, a surrogate pair counting as one,
 // and returns where the next one starts.
-const char16_t* foldOne(const char16_t* at, const char16_t* end, const FoldTable& table,
-                        char*& out) {
+Q_ALWAYS_INLINE const char16_t* foldOne(const char16_t* at, const char16_t* end,
+                                        const FoldTable& table, char*& out) {
     const char16_t unit = *at++;
     if (unit < TableEnd) {
         out = appendUtf8(out, table[unit]);
@@ -63,6 +68,44 @@ const char16_t* foldOne(const char16_t* at, const char16_t* end, const FoldTable
     return at;
 }
 
+// Folds 16 units at `at` to `out` when all are ASCII, 16 at a time where
+// SSE2 is there; most of a page's text is.
+bool foldAscii16(const char16_t* at, char* out) {
+#if defined(__SSE2__)
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8));
+    const __m128i beyondAscii =
+        _mm_and_si128(_mm_or_si128(low, high), _mm_set1_epi16(static_cast<short>(0xFF80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyondAscii, _mm_setzero_si128())) != 0xFFFF)
+        return false;
+    const __m128i bytes = _mm_packus_epi16(low, high);
+    const __m128i capital = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)),
+                                          _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
+    const __m128i folded = _mm_add_epi8(bytes, _mm_and_si128(capital, _mm_set1_epi8('a' - 'A')));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), folded);
+    return true;
+#else
+    Q_UNUSED(at);
+    Q_UNUSED(out);
+    return false;
+#endif
+}
+
+// Folds the units from `at` up to `stop` (or just past it, to end a
+// surrogate pair) one character at a time.
+const char16_t* foldEach(const char16_t* at, const char16_t* stop, const char16_t* end,
+                         const FoldTable& table, char*& out) {
+    while (at < stop) {
+        if (*at < 0x80) {
+            const char16_t c = *at++;
+            *out++ = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        } else {
+            at = foldOne(at, end, table, out);
+        }
+    }
+    return at;
+}
+
 } // namespace
 
 QByteArray caseFoldedUtf8(QStringView text) {
@@ -72,11 +115,11 @@ QByteArray caseFoldedUtf8(QStringView text) {
     const char16_t* at = text.utf16();
     const char16_t* const end = at + text.size();
     while (at != end) {
-        if (*at < 0x80) {
-            const char16_t c = *at++;
-            *out++ = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        if (end - at >= 16 && foldAscii16(at, out)) {
+            at += 16;
+            out += 16;
         } else {
-            at = foldOne(at, end, table, out);
+            at = foldEach(at, std::min(at + 16, end), end, table, out);
         }
     }
     bytes.truncate(out - bytes.data());

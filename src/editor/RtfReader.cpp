@@ -9,7 +9,12 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <bit>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orendel {
 
@@ -29,6 +34,24 @@ bool isAscii(char c) {
     return static_cast<quint8>(c) < 0x80;
 }
 
+// How many ASCII bytes `bytes` starts with: most of a page's text, counted
+// 16 bytes at a time where SSE2 is there.
+qsizetype asciiPrefix(QByteArrayView bytes) {
+    qsizetype length = 0;
+#if defined(__SSE2__)
+    for (; length + 16 <= bytes.size(); length += 16) {
+        const __m128i block =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + length));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
+        if (high != 0)
+            return length + std::countr_zero(high);
+    }
+#endif
+    while (length < bytes.size() && isAscii(bytes[length]))
+        ++length;
+    return length;
+}
+
 // Pages that are not RTF: paragraphs at every line end.
 void readPlainText(QByteArrayView bytes, RtfContentSink& builder) {
     const QString text = decodeStoredText(bytes);
@@ -44,6 +67,20 @@ void readPlainText(QByteArrayView bytes, RtfContentSink& builder) {
     }
     builder.appendText(QStringView(text).sliced(start));
     builder.finish({});
+}
+
+// \uN counts in signed 16 bits, so characters above 32767 come negative.
+Q_ALWAYS_INLINE void appendUnicode(QVarLengthArray<char16_t, 256>& units, int value) {
+    const qint64 code = value < 0 ? qint64{value} + 0x10000 : value;
+    if (code < 0 || code > 0x10FFFF)
+        return;
+    const char32_t character = static_cast<char32_t>(code);
+    if (QChar::requiresSurrogates(character)) {
+        units.append(QChar::highSurrogate(character));
+        units.append(QChar::lowSurrogate(character));
+    } else {
+        units.append(static_cast<char16_t>(character));
+    }
 }
 
 } // namespace
@@ -466,7 +503,7 @@ void RtfReader::fontTableText(QByteArrayView bytes) {
 void RtfReader::addBytes(QByteArrayView bytes) {
     while (!bytes.isEmpty()) {
         if (m_decoder.isEmpty()) {
-            const qsizetype ascii = std::ranges::find_if_not(bytes, isAscii) - bytes.begin();
+            const qsizetype ascii = asciiPrefix(bytes);
             if (ascii > 0)
                 emitLatin1(QLatin1StringView(bytes.first(ascii)));
             bytes = bytes.sliced(ascii);
@@ -519,20 +556,6 @@ void RtfReader::unicodeRun(int value) {
         appendUnicode(units, escaped);
     if (!units.isEmpty()) // escapes out of range show nothing, not even a table's tabs
         emitText(QStringView(units.constData(), units.size()));
-}
-
-// \uN counts in signed 16 bits, so characters above 32767 come negative.
-void RtfReader::appendUnicode(QVarLengthArray<char16_t, 256>& units, int value) {
-    const qint64 code = value < 0 ? qint64{value} + 0x10000 : value;
-    if (code < 0 || code > 0x10FFFF)
-        return;
-    const char32_t character = static_cast<char32_t>(code);
-    if (QChar::requiresSurrogates(character)) {
-        units.append(QChar::highSurrogate(character));
-        units.append(QChar::lowSurrogate(character));
-    } else {
-        units.append(static_cast<char16_t>(character));
-    }
 }
 
 // Brings the builder's format up to the group's, and writes the tabs of

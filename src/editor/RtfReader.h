@@ -98,7 +98,6 @@ private:
     void emitText(QStringView text);
     void emitLatin1(QLatin1StringView text);
     void unicodeRun(int value);
-    static void appendUnicode(QVarLengthArray<char16_t, 256>& units, int value);
     void beforeBodyContent();
     void endParagraph();
     void showPicture();

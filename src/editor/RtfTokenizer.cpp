@@ -53,6 +53,33 @@ qsizetype textEnd(QByteArrayView input, qsizetype pos, bool lineEndsInText) {
     return pos;
 }
 
+// The parameter of a control word at `pos`, clamped to the range of int;
+// `pos` moves past it. Works on locals: bytes may alias anything, so a
+// position kept in memory would be stored again at every digit.
+Q_ALWAYS_INLINE int parameterAt(QByteArrayView input, qsizetype& at, bool& hasParameter) {
+    const char* data = input.data();
+    qsizetype pos = at;
+    const bool negative = pos + 1 < input.size() && data[pos] == '-' && isDigit(data[pos + 1]);
+    if (negative)
+        ++pos;
+    constexpr qint64 limit = std::numeric_limits<int>::max();
+    const qsizetype start = pos;
+    qint64 value = 0;
+    for (; pos < input.size() && isDigit(data[pos]); ++pos) {
+        if (value <= limit) // a branch rather than a clamp at every digit
+            value = value * 10 + (data[pos] - '0');
+    }
+    value = std::min(value, limit);
+    hasParameter = pos > start;
+    at = pos;
+    return static_cast<int>(negative ? -value : value);
+}
+
+// The space after a control word belongs to the word.
+qsizetype afterDelimiter(QByteArrayView input, qsizetype pos) {
+    return pos < input.size() && input[pos] == ' ' ? pos + 1 : pos;
+}
+
 } // namespace
 
 int RtfTokenizer::hexDigitValue(char c) {
@@ -95,34 +122,27 @@ RtfTokenizer::Token RtfTokenizer::next(bool lineEndsInText) {
     return token;
 }
 
+// One loop with the position in a local: a run of escapes is most of a page
+// in Greek or Cyrillic.
 int RtfTokenizer::readUnicodeRun(int fallback, QVarLengthArray<int, 256>& values) {
+    const QByteArrayView input = m_input;
+    qsizetype pos = m_pos;
+    int left = 0;
     for (;;) {
-        const int left = skipText(fallback);
-        if (left > 0)
-            return left;
-        int value = 0;
-        if (!nextUnicode(value))
-            return 0;
-        values.append(value);
+        for (left = fallback; left > 0 && pos < input.size() && !endsText(input[pos], '\r', '\n');
+             --left)
+            ++pos;
+        const bool unicode = pos + 2 < input.size() && input[pos] == '\\' &&
+                             input[pos + 1] == 'u' && !isLetter(input[pos + 2]);
+        if (left > 0 || !unicode)
+            break;
+        pos += 2;
+        bool hasParameter = false;
+        values.append(parameterAt(input, pos, hasParameter));
+        pos = afterDelimiter(input, pos);
     }
-}
-
-bool RtfTokenizer::nextUnicode(int& value) {
-    const bool unicode = m_pos + 2 < m_input.size() && m_input[m_pos] == '\\' &&
-                         m_input[m_pos + 1] == 'u' && !isLetter(m_input[m_pos + 2]);
-    if (!unicode)
-        return false;
-    m_pos += 2;
-    bool hasParameter = false;
-    value = readParameter(hasParameter);
-    skipDelimiter();
-    return true;
-}
-
-int RtfTokenizer::skipText(int count) {
-    for (; count > 0 && m_pos < m_input.size() && !endsText(m_input[m_pos], '\r', '\n'); --count)
-        ++m_pos;
-    return count;
+    m_pos = pos;
+    return left;
 }
 
 void RtfTokenizer::afterBackslash(Token& token) {
@@ -148,36 +168,10 @@ void RtfTokenizer::controlWord(Token& token) {
         ++m_pos;
     token.kind = Kind::ControlWord;
     token.text = m_input.sliced(start, m_pos - start);
-    token.parameter = readParameter(token.hasParameter);
-    skipDelimiter();
+    token.parameter = parameterAt(m_input, m_pos, token.hasParameter);
+    m_pos = afterDelimiter(m_input, m_pos);
     if (token.text.size() == 3 && token.text == "bin")
         binary(token);
-}
-
-// The space after a control word belongs to the word.
-void RtfTokenizer::skipDelimiter() {
-    if (m_pos < m_input.size() && m_input[m_pos] == ' ')
-        ++m_pos;
-}
-
-// Reads into locals and returns the value: bytes may alias anything, so
-// the position would otherwise be stored at every digit, and an optional
-// comes back through memory the processor then waits for.
-int RtfTokenizer::readParameter(bool& hasParameter) {
-    const char* data = m_input.data();
-    const qsizetype size = m_input.size();
-    qsizetype pos = m_pos;
-    const bool negative = pos + 1 < size && data[pos] == '-' && isDigit(data[pos + 1]);
-    if (negative)
-        ++pos;
-    constexpr qint64 limit = std::numeric_limits<int>::max();
-    const qsizetype start = pos;
-    qint64 value = 0;
-    for (; pos < size && isDigit(data[pos]); ++pos)
-        value = std::min(value * 10 + (data[pos] - '0'), limit);
-    hasParameter = pos > start;
-    m_pos = pos;
-    return static_cast<int>(negative ? -value : value);
 }
 
 // The data of \binN: the word's token becomes the data's, with N bytes.

@@ -51,10 +51,6 @@ public:
 private:
     void afterBackslash(Token& token);
     void controlWord(Token& token);
-    bool nextUnicode(int& value);
-    int skipText(int count);
-    int readParameter(bool& hasParameter);
-    void skipDelimiter();
     void binary(Token& token);
     void hexByte(Token& token);
     void text(Token& token, bool lineEndsInText);
