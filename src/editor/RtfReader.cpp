@@ -69,20 +69,6 @@ void readPlainText(QByteArrayView bytes, RtfContentSink& builder) {
     builder.finish({});
 }
 
-// \uN counts in signed 16 bits, so characters above 32767 come negative.
-Q_ALWAYS_INLINE void appendUnicode(QVarLengthArray<char16_t, 256>& units, int value) {
-    const qint64 code = value < 0 ? qint64{value} + 0x10000 : value;
-    if (code < 0 || code > 0x10FFFF)
-        return;
-    const char32_t character = static_cast<char32_t>(code);
-    if (QChar::requiresSurrogates(character)) {
-        units.append(QChar::highSurrogate(character));
-        units.append(QChar::lowSurrogate(character));
-    } else {
-        units.append(static_cast<char16_t>(character));
-    }
-}
-
 } // namespace
 
 QString RtfReader::read(QByteArrayView bytes, QTextDocument& document) {
@@ -549,11 +535,9 @@ void RtfReader::emitLatin1(QLatin1StringView text) {
 // RtfTokenizer::readUnicodeRun); a fallback that is not plain text is left
 // to the tokens that follow.
 void RtfReader::unicodeRun(int value) {
-    QVarLengthArray<int, 256> values{value};
-    m_fallbackSkip = m_tokens.readUnicodeRun(m_state.unicodeSkip, values);
-    QVarLengthArray<char16_t, 256> units;
-    for (const int escaped : values)
-        appendUnicode(units, escaped);
+    RtfTokenizer::Units units;
+    RtfTokenizer::appendUnicode(units, value);
+    m_fallbackSkip = m_tokens.readUnicodeRun(m_state.unicodeSkip, units);
     if (!units.isEmpty()) // escapes out of range show nothing, not even a table's tabs
         emitText(QStringView(units.constData(), units.size()));
 }

@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QHashFunctions>
 #include <QTextCharFormat>
-#include <QVarLengthArray>
 
 #include <vector>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RtfTokenizer.h"
 
+#include <QChar>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -80,6 +82,20 @@ qsizetype afterDelimiter(QByteArrayView input, qsizetype pos) {
     return pos < input.size() && input[pos] == ' ' ? pos + 1 : pos;
 }
 
+// \uN counts in signed 16 bits, so characters above 32767 come negative.
+Q_ALWAYS_INLINE void appendCharacter(RtfTokenizer::Units& units, int value) {
+    const qint64 code = value < 0 ? qint64{value} + 0x10000 : value;
+    if (code < 0 || code > 0x10FFFF)
+        return;
+    const char32_t character = static_cast<char32_t>(code);
+    if (QChar::requiresSurrogates(character)) {
+        units.append(QChar::highSurrogate(character));
+        units.append(QChar::lowSurrogate(character));
+    } else {
+        units.append(static_cast<char16_t>(character));
+    }
+}
+
 } // namespace
 
 int RtfTokenizer::hexDigitValue(char c) {
@@ -124,7 +140,11 @@ RtfTokenizer::Token RtfTokenizer::next(bool lineEndsInText) {
 
 // One loop with the position in a local: a run of escapes is most of a page
 // in Greek or Cyrillic.
-int RtfTokenizer::readUnicodeRun(int fallback, QVarLengthArray<int, 256>& values) {
+void RtfTokenizer::appendUnicode(Units& units, int value) {
+    appendCharacter(units, value);
+}
+
+int RtfTokenizer::readUnicodeRun(int fallback, Units& units) {
     const QByteArrayView input = m_input;
     qsizetype pos = m_pos;
     int left = 0;
@@ -138,7 +158,7 @@ int RtfTokenizer::readUnicodeRun(int fallback, QVarLengthArray<int, 256>& values
             break;
         pos += 2;
         bool hasParameter = false;
-        values.append(parameterAt(input, pos, hasParameter));
+        appendCharacter(units, parameterAt(input, pos, hasParameter));
         pos = afterDelimiter(input, pos);
     }
     m_pos = pos;

@@ -41,12 +41,17 @@ public:
     // (they still never start one): fewer tokens for picture data, which
     // ignores them.
     Token next(bool lineEndsInText = false);
+    using Units = QVarLengthArray<char16_t, 256>;
+
+    // Appends the character of a \uN escape, if N names one.
+    static void appendUnicode(Units& units, int value);
+
     // Reads on after a \u escape whose fallback is `fallback` bytes: skips
     // the fallback while it is plain text, and so on for the \u escapes that
-    // follow, appending their parameters to `values`. Returns the bytes of
+    // follow, appending their characters to `units`. Returns the bytes of
     // fallback left to skip when other tokens come first. Text in Greek or
     // Cyrillic is such a run, an escape for every letter.
-    int readUnicodeRun(int fallback, QVarLengthArray<int, 256>& values);
+    int readUnicodeRun(int fallback, Units& units);
 
 private:
     void afterBackslash(Token& token);
