@@ -56,7 +56,8 @@ bool holdsStructural(QStringView text) {
             _mm_or_si128(_mm_or_si128(equal(block, QChar::ParagraphSeparator),
                                       equal(block, QChar::ObjectReplacementCharacter)),
                          _mm_or_si128(equal(block, 0xFDD0), equal(block, 0xFDD1)));
-        const __m128i dropped = _mm_or_si128(_mm_andnot_si128(equal(block, '\t'), control), special);
+        const __m128i dropped =
+            _mm_or_si128(_mm_andnot_si128(equal(block, '\t'), control), special);
         if (_mm_movemask_epi8(dropped) != 0)
             return true;
     }

@@ -166,6 +166,7 @@ bool RtfReader::handle(Token& token) {
         break;
     case TokenKind::HexByte:
         addBytes(QByteArrayView(&token.symbol, 1));
+        readOnInBody();
         break;
     case TokenKind::Binary:
         if (m_state.destination == Destination::Picture)
@@ -457,6 +458,7 @@ void RtfReader::text(QByteArrayView bytes) {
     switch (m_state.destination) {
     case Destination::Body:
         addBytes(bytes);
+        readOnInBody();
         break;
     case Destination::FontTable:
         fontTableText(bytes);
@@ -531,15 +533,35 @@ void RtfReader::emitLatin1(QLatin1StringView text) {
     }
 }
 
-// A run of \u escapes is read at once and handed on at once (see
-// RtfTokenizer::readUnicodeRun); a fallback that is not plain text is left
-// to the tokens that follow.
+// From a \u escape, and after text in the body, the text that follows is
+// read at once (see RtfTokenizer::readRun) and handed on at once. A fallback
+// that is not plain text is left to the tokens that follow.
 void RtfReader::unicodeRun(int value) {
     RtfTokenizer::Units units;
     RtfTokenizer::appendUnicode(units, value);
-    m_fallbackSkip = m_tokens.readUnicodeRun(m_state.unicodeSkip, units);
+    readRun(m_state.unicodeSkip, units);
+}
+
+void RtfReader::readOnInBody() {
+    if (m_state.destination != Destination::Body || !m_decoder.isEmpty())
+        return; // bytes waiting for the rest of their character come first
+    RtfTokenizer::Units units;
+    readRun(0, units);
+}
+
+void RtfReader::readRun(int skip, RtfTokenizer::Units& units) {
+    m_fallbackSkip = m_tokens.readRun(skip, m_state.unicodeSkip, runText(), units);
     if (!units.isEmpty()) // escapes out of range show nothing, not even a table's tabs
         emitText(QStringView(units.constData(), units.size()));
+}
+
+// Body text may go on with plain ASCII, and with \'hh bytes when each is a
+// character; text elsewhere (font names, picture data) has rules of its own.
+RtfTokenizer::RunText RtfReader::runText() const {
+    if (m_state.destination != Destination::Body || !m_decoder.isEmpty())
+        return {};
+    const CodePage& page = RtfTextDecoder::codePage(codePage());
+    return {true, page.isSingleByte() ? &page : nullptr};
 }
 
 // Brings the builder's format up to the group's, and writes the tabs of

@@ -97,6 +97,9 @@ private:
     void emitText(QStringView text);
     void emitLatin1(QLatin1StringView text);
     void unicodeRun(int value);
+    void readOnInBody();
+    void readRun(int skip, RtfTokenizer::Units& units);
+    RtfTokenizer::RunText runText() const;
     void beforeBodyContent();
     void endParagraph();
     void showPicture();

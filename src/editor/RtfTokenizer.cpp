@@ -29,11 +29,13 @@ bool endsText(char c, char lineEnd, char lineFeed) {
     return c == '\\' || c == '{' || c == '}' || c == lineEnd || c == lineFeed;
 }
 
-// Where the run of text from `pos` ends. Runs of text (pictures'
-// hexadecimal data above all) are most of a page, so they are scanned 16
-// bytes at a time where SSE2 is there. Line ends that are text are looked
-// for as backslashes, which end the run anyway.
-qsizetype textEnd(QByteArrayView input, qsizetype pos, bool lineEndsInText) {
+// Where the run of text from `pos` ends, or with `asciiOnly` also where a
+// byte beyond ASCII comes. Runs of text (pictures' hexadecimal data above
+// all) are most of a page, so they are scanned 16 bytes at a time where SSE2
+// is there. Line ends that are text are looked for as backslashes, which end
+// the run anyway.
+qsizetype textEnd(QByteArrayView input, qsizetype pos, bool lineEndsInText,
+                  bool asciiOnly = false) {
     const char lineEnd = lineEndsInText ? '\\' : '\r';
     const char lineFeed = lineEndsInText ? '\\' : '\n';
     const char* data = input.data();
@@ -45,12 +47,17 @@ qsizetype textEnd(QByteArrayView input, qsizetype pos, bool lineEndsInText) {
         __m128i found = _mm_setzero_si128();
         for (const __m128i& end : ends)
             found = _mm_or_si128(found, _mm_cmpeq_epi8(block, end));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+        if (asciiOnly)
+            mask |= static_cast<unsigned>(_mm_movemask_epi8(block)); // the high bits
         if (mask != 0)
             return pos + std::countr_zero(mask);
     }
 #endif
-    while (pos < input.size() && !endsText(data[pos], lineEnd, lineFeed))
+    const auto stops = [&](char c) {
+        return endsText(c, lineEnd, lineFeed) || (asciiOnly && static_cast<quint8>(c) >= 0x80);
+    };
+    while (pos < input.size() && !stops(data[pos]))
         ++pos;
     return pos;
 }
@@ -138,28 +145,47 @@ RtfTokenizer::Token RtfTokenizer::next(bool lineEndsInText) {
     return token;
 }
 
-// One loop with the position in a local: a run of escapes is most of a page
-// in Greek or Cyrillic.
 void RtfTokenizer::appendUnicode(Units& units, int value) {
     appendCharacter(units, value);
 }
 
-int RtfTokenizer::readUnicodeRun(int fallback, Units& units) {
+// One loop with the position in a local.
+int RtfTokenizer::readRun(int skip, int fallback, RunText text, Units& units) {
     const QByteArrayView input = m_input;
     qsizetype pos = m_pos;
-    int left = 0;
+    int left = skip;
     for (;;) {
-        for (left = fallback; left > 0 && pos < input.size() && !endsText(input[pos], '\r', '\n');
-             --left)
+        for (; left > 0 && pos < input.size() && !endsText(input[pos], '\r', '\n'); --left)
             ++pos;
-        const bool unicode = pos + 2 < input.size() && input[pos] == '\\' &&
-                             input[pos + 1] == 'u' && !isLetter(input[pos + 2]);
-        if (left > 0 || !unicode)
+        if (left > 0 || pos >= input.size())
             break;
-        pos += 2;
-        bool hasParameter = false;
-        appendCharacter(units, parameterAt(input, pos, hasParameter));
-        pos = afterDelimiter(input, pos);
+        const char c = input[pos];
+        if (c == '\\' && pos + 2 < input.size() && input[pos + 1] == 'u' &&
+            !isLetter(input[pos + 2])) {
+            pos += 2;
+            bool hasParameter = false;
+            appendCharacter(units, parameterAt(input, pos, hasParameter));
+            pos = afterDelimiter(input, pos);
+            left = fallback;
+        } else if (c == '\\' && text.bytePage && pos + 3 < input.size() && input[pos + 1] == '\'' &&
+                   hexDigitValue(input[pos + 2]) >= 0 && hexDigitValue(input[pos + 3]) >= 0) {
+            const char32_t character = text.bytePage->byteCharacter(static_cast<char>(
+                hexDigitValue(input[pos + 2]) * 16 + hexDigitValue(input[pos + 3])));
+            if (QChar::requiresSurrogates(character))
+                break;
+            units.append(static_cast<char16_t>(character));
+            pos += 4;
+        } else if (c == '\r' || c == '\n') {
+            ++pos; // line ends are not text
+        } else if (text.ascii && static_cast<quint8>(c) < 0x80 && !endsText(c, '\r', '\n')) {
+            const qsizetype end = textEnd(input, pos, false, true);
+            const qsizetype start = units.size();
+            units.resize(start + (end - pos));
+            std::copy(input.data() + pos, input.data() + end, units.data() + start);
+            pos = end;
+        } else {
+            break;
+        }
     }
     m_pos = pos;
     return left;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/CodePage.h"
+
 #include <QByteArrayView>
 #include <QVarLengthArray>
 
@@ -46,12 +48,21 @@ public:
     // Appends the character of a \uN escape, if N names one.
     static void appendUnicode(Units& units, int value);
 
-    // Reads on after a \u escape whose fallback is `fallback` bytes: skips
-    // the fallback while it is plain text, and so on for the \u escapes that
-    // follow, appending their characters to `units`. Returns the bytes of
-    // fallback left to skip when other tokens come first. Text in Greek or
-    // Cyrillic is such a run, an escape for every letter.
-    int readUnicodeRun(int fallback, Units& units);
+    // What a run may hold besides \u escapes: in a page's body, plain ASCII
+    // text, and the \'hh escapes of a single-byte code page.
+    struct RunText {
+        bool ascii = false;
+        const CodePage* bytePage = nullptr;
+    };
+
+    // Reads a run of text without a token for each piece, appending its
+    // characters to `units`: first skips `skip` bytes of a \u escape's
+    // fallback while they are plain text, then reads \u escapes, each with
+    // `fallback` bytes of fallback, and what `text` allows, until anything
+    // else comes. Returns the bytes of fallback left to skip when other
+    // tokens come first. Text in Greek or Cyrillic is a \u escape for every
+    // letter; most of a page is such runs.
+    int readRun(int skip, int fallback, RunText text, Units& units);
 
 private:
     void afterBackslash(Token& token);

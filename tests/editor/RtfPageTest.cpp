@@ -410,6 +410,10 @@ right: "d"{Tahoma 24})"},
      R"("Ω??z"{Tahoma 24})"},
     {"WordsStartingWithUEndAUnicodeRun", "{\\rtf1 \\u937?\\ul x\\u937?\\uc0\\u937 y}",
      R"("Ω"{Tahoma 24}"xΩΩy"{Tahoma 24 u})"},
+    {"TextBytesAndEscapesInOneRun",
+     "{\\rtf1{\\fonttbl{\\f0\\fcharset161 G;}}\\f0 "
+     "a\\'e1b\\u937?c\r\nd\\'e1\\u-10179?\\u-8704?e\\'zz}",
+     R"("aαbΩcdα😀ezz"{G 24})"},
     {"UnicodeOutOfRangeWritesNoCellTab", "{\\rtf1 a\\cell\\u99999999?\\row b}",
      R"("a"{Tahoma 24}
 "b"{Tahoma 24})"},
