@@ -37,18 +37,34 @@ Q_ALWAYS_INLINE char* appendUtf8(char* out, char32_t c) {
 }
 
 // Characters below U+0800 (Latin, Greek, Cyrillic, ...) fold by a table
-// built once: a lookup instead of a call into Qt for every letter.
-constexpr char32_t TableEnd = 0x800;
-using FoldTable = std::array<char32_t, TableEnd>;
+// built once: a lookup instead of a call into Qt for every letter. Each
+// entry holds the folded character's UTF-8, lowest byte first, and in its
+// top byte the number of bytes (at most three: all fold within U+FFFF).
+constexpr char16_t TableEnd = 0x800;
+using FoldTable = std::array<quint32, TableEnd>;
 
 const FoldTable& foldTable() {
     static const FoldTable table = [] {
         FoldTable folded{};
-        for (char32_t c = 0; c < TableEnd; ++c)
-            folded[c] = QChar::toCaseFolded(c);
+        for (char16_t c = 0; c < TableEnd; ++c) {
+            char bytes[4] = {};
+            const auto length =
+                static_cast<quint32>(appendUtf8(bytes, QChar::toCaseFolded(char32_t{c})) - bytes);
+            folded[c] = static_cast<quint8>(bytes[0]) | static_cast<quint8>(bytes[1]) << 8 |
+                        static_cast<quint8>(bytes[2]) << 16 | length << 24;
+        }
         return folded;
     }();
     return table;
+}
+
+// Writes all three bytes of an entry; the unused ones are overwritten next,
+// as every unit leaves room for three.
+Q_ALWAYS_INLINE void appendEntry(char*& out, quint32 entry) {
+    out[0] = static_cast<char>(entry);
+    out[1] = static_cast<char>(entry >> 8);
+    out[2] = static_cast<char>(entry >> 16);
+    out += entry >> 24;
 }
 
 // Folds the character that starts at `at`, a surrogate pair counting as one,
@@ -57,7 +73,7 @@ Q_ALWAYS_INLINE const char16_t* foldOne(const char16_t* at, const char16_t* end,
                                         const FoldTable& table, char*& out) {
     const char16_t unit = *at++;
     if (unit < TableEnd) {
-        out = appendUtf8(out, table[unit]);
+        appendEntry(out, table[unit]);
     } else if (QChar::isHighSurrogate(unit) && at != end && QChar::isLowSurrogate(*at)) {
         out = appendUtf8(out, QChar::toCaseFolded(QChar::surrogateToUcs4(unit, *at)));
         return at + 1;
@@ -95,14 +111,8 @@ bool foldAscii16(const char16_t* at, char* out) {
 // surrogate pair) one character at a time.
 const char16_t* foldEach(const char16_t* at, const char16_t* stop, const char16_t* end,
                          const FoldTable& table, char*& out) {
-    while (at < stop) {
-        if (*at < 0x80) {
-            const char16_t c = *at++;
-            *out++ = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-        } else {
-            at = foldOne(at, end, table, out);
-        }
-    }
+    while (at < stop)
+        at = foldOne(at, end, table, out);
     return at;
 }
 
