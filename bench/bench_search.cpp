@@ -66,6 +66,7 @@ public:
         const QDate first(2016, 1, 1);
         for (int i = 0; i < Pages; ++i)
             writeDay(first.addDays(i), random);
+        ::sync(); // once, so that writing back does not compete with the searches
     }
 
     QString diary() const { return m_dir.filePath(QStringLiteral("diary")) + QLatin1Char('/'); }
@@ -101,7 +102,8 @@ private:
         m_pagesWithWord += withWord ? 1 : 0;
     }
 
-    // Without the flushes of a safe write: the corpus is rewritten each run.
+    // Without the flushes of a safe write for each page: the corpus is
+    // written anew each run.
     static void writeFile(const QString& path, const QByteArray& bytes) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
