@@ -29,6 +29,19 @@ bool endsText(char c, char lineEnd, char lineFeed) {
     return c == '\\' || c == '{' || c == '}' || c == lineEnd || c == lineFeed;
 }
 
+// The same for text with its line ends, as a table: one load a byte in the
+// loops that look at bytes one by one.
+constexpr std::array<bool, 256> TextEnds = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : {'\\', '{', '}', '\r', '\n'})
+        ends[static_cast<quint8>(c)] = true;
+    return ends;
+}();
+
+bool endsText(char c) {
+    return TextEnds[static_cast<quint8>(c)];
+}
+
 // Where the run of text from `pos` ends, or with `asciiOnly` also where a
 // byte beyond ASCII comes. Runs of text (pictures' hexadecimal data above
 // all) are most of a page, so they are scanned 16 bytes at a time where SSE2
@@ -155,7 +168,7 @@ int RtfTokenizer::readRun(int skip, int fallback, RunText text, Units& units) {
     qsizetype pos = m_pos;
     int left = skip;
     for (;;) {
-        for (; left > 0 && pos < input.size() && !endsText(input[pos], '\r', '\n'); --left)
+        for (; left > 0 && pos < input.size() && !endsText(input[pos]); --left)
             ++pos;
         if (left > 0 || pos >= input.size())
             break;
@@ -177,7 +190,7 @@ int RtfTokenizer::readRun(int skip, int fallback, RunText text, Units& units) {
             pos += 4;
         } else if (c == '\r' || c == '\n') {
             ++pos; // line ends are not text
-        } else if (text.ascii && static_cast<quint8>(c) < 0x80 && !endsText(c, '\r', '\n')) {
+        } else if (text.ascii && static_cast<quint8>(c) < 0x80 && !endsText(c)) {
             const qsizetype end = textEnd(input, pos, false, true);
             const qsizetype start = units.size();
             units.resize(start + (end - pos));
