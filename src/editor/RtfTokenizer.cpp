@@ -102,6 +102,24 @@ qsizetype afterDelimiter(QByteArrayView input, qsizetype pos) {
     return pos < input.size() && input[pos] == ' ' ? pos + 1 : pos;
 }
 
+// The usual \u escape of a letter: "\u", one to five digits naming a
+// character of at most 16 bits, and perhaps the space that ends the word.
+// Read into `unit` without the bounds checks of the general case: eight
+// bytes must be left from `pos`. False, reading nothing, for any other.
+Q_ALWAYS_INLINE bool shortEscapeAt(const char* data, qsizetype& pos, char16_t& unit) {
+    if (data[pos] != '\\' || data[pos + 1] != 'u' || !isDigit(data[pos + 2]))
+        return false;
+    int value = data[pos + 2] - '0';
+    qsizetype at = pos + 3;
+    for (; at < pos + 7 && isDigit(data[at]); ++at)
+        value = value * 10 + (data[at] - '0');
+    if (isDigit(data[at]) || value > 0xFFFF)
+        return false;
+    unit = static_cast<char16_t>(value);
+    pos = data[at] == ' ' ? at + 1 : at;
+    return true;
+}
+
 // \uN counts in signed 16 bits, so characters above 32767 come negative.
 Q_ALWAYS_INLINE void appendCharacter(RtfTokenizer::Units& units, int value) {
     const qint64 code = value < 0 ? qint64{value} + 0x10000 : value;
@@ -173,8 +191,12 @@ int RtfTokenizer::readRun(int skip, int fallback, RunText text, Units& units) {
         if (left > 0 || pos >= input.size())
             break;
         const char c = input[pos];
-        if (c == '\\' && pos + 2 < input.size() && input[pos + 1] == 'u' &&
-            !isLetter(input[pos + 2])) {
+        char16_t unit = 0;
+        if (pos + 8 <= input.size() && shortEscapeAt(input.data(), pos, unit)) {
+            units.append(unit);
+            left = fallback;
+        } else if (c == '\\' && pos + 2 < input.size() && input[pos + 1] == 'u' &&
+                   !isLetter(input[pos + 2])) {
             pos += 2;
             bool hasParameter = false;
             appendCharacter(units, parameterAt(input, pos, hasParameter));

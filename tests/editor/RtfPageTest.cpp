@@ -414,6 +414,8 @@ right: "d"{Tahoma 24})"},
      "{\\rtf1{\\fonttbl{\\f0\\fcharset161 G;}}\\f0 "
      "a\\'e1b\\u937?c\r\nd\\'e1\\u-10179?\\u-8704?e\\'zz}",
      R"("aαbΩcdα😀ezz"{G 24})"},
+    {"ShortAndLongUnicodeEscapes", "{\\rtf1 a\\u70000?b\\u00065?c\\u1234567?d\\u937?}",
+     "\"a\U00011170bAcd\u03a9\"{Tahoma 24}"},
     {"UnicodeOutOfRangeWritesNoCellTab", "{\\rtf1 a\\cell\\u99999999?\\row b}",
      R"("a"{Tahoma 24}
 "b"{Tahoma 24})"},
