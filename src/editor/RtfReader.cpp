@@ -77,7 +77,7 @@ QString RtfReader::read(QByteArrayView bytes, QTextDocument& document) {
 }
 
 QString RtfReader::plainText(QByteArrayView bytes) {
-    RtfPlainTextBuilder builder;
+    RtfPlainTextBuilder builder(bytes.size());
     readInto(bytes, builder);
     return builder.take();
 }
@@ -537,22 +537,22 @@ void RtfReader::emitLatin1(QLatin1StringView text) {
 // read at once (see RtfTokenizer::readRun) and handed on at once. A fallback
 // that is not plain text is left to the tokens that follow.
 void RtfReader::unicodeRun(int value) {
-    RtfTokenizer::Units units;
-    RtfTokenizer::appendUnicode(units, value);
-    readRun(m_state.unicodeSkip, units);
+    m_run.clear();
+    RtfTokenizer::appendUnicode(m_run, value);
+    readRun(m_state.unicodeSkip);
 }
 
 void RtfReader::readOnInBody() {
     if (m_state.destination != Destination::Body || !m_decoder.isEmpty())
         return; // bytes waiting for the rest of their character come first
-    RtfTokenizer::Units units;
-    readRun(0, units);
+    m_run.clear();
+    readRun(0);
 }
 
-void RtfReader::readRun(int skip, RtfTokenizer::Units& units) {
-    m_fallbackSkip = m_tokens.readRun(skip, m_state.unicodeSkip, runText(), units);
-    if (!units.isEmpty()) // escapes out of range show nothing, not even a table's tabs
-        emitText(QStringView(units.constData(), units.size()));
+void RtfReader::readRun(int skip) {
+    m_fallbackSkip = m_tokens.readRun(skip, m_state.unicodeSkip, runText(), m_run);
+    if (!m_run.isEmpty()) // escapes out of range show nothing, not even a table's tabs
+        emitText(QStringView(m_run.constData(), m_run.size()));
 }
 
 // Body text may go on with plain ASCII, and with \'hh bytes when each is a

@@ -98,7 +98,7 @@ private:
     void emitLatin1(QLatin1StringView text);
     void unicodeRun(int value);
     void readOnInBody();
-    void readRun(int skip, RtfTokenizer::Units& units);
+    void readRun(int skip);
     RtfTokenizer::RunText runText() const;
     void beforeBodyContent();
     void endParagraph();
@@ -116,6 +116,8 @@ private:
     RtfFontTable m_fonts;
     RtfColourTable m_colours;
     RtfPicture m_picture;
+    // The characters of a run of text, kept to reuse its memory.
+    RtfTokenizer::Units m_run;
     std::vector<GroupState> m_stack;
     GroupState m_state;
     QHash<CharacterState, QTextCharFormat> m_formats;
