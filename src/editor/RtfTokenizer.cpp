@@ -42,6 +42,11 @@ bool endsText(char c) {
     return TextEnds[static_cast<quint8>(c)];
 }
 
+// An ASCII byte of text.
+bool isPlainAscii(char c) {
+    return static_cast<quint8>(c) < 0x80 && !endsText(c);
+}
+
 // Where the run of text from `pos` ends, or with `asciiOnly` also where a
 // byte beyond ASCII comes. Runs of text (pictures' hexadecimal data above
 // all) are most of a page, so they are scanned 16 bytes at a time where SSE2
@@ -212,8 +217,14 @@ int RtfTokenizer::readRun(int skip, int fallback, RunText text, Units& units) {
             pos += 4;
         } else if (c == '\r' || c == '\n') {
             ++pos; // line ends are not text
-        } else if (text.ascii && static_cast<quint8>(c) < 0x80 && !endsText(c)) {
-            const qsizetype end = textEnd(input, pos, false, true);
+        } else if (text.ascii && isPlainAscii(c)) {
+            // Mostly a space or a comma between words: looked at one by one
+            // before the scan for longer text is set up.
+            qsizetype end = pos + 1;
+            while (end < input.size() && end < pos + 16 && isPlainAscii(input[end]))
+                ++end;
+            if (end == pos + 16)
+                end = textEnd(input, end, false, true);
             const qsizetype start = units.size();
             units.resize(start + (end - pos));
             std::copy(input.data() + pos, input.data() + end, units.data() + start);
