@@ -77,7 +77,9 @@ QString RtfReader::read(QByteArrayView bytes, QTextDocument& document) {
 }
 
 QString RtfReader::plainText(QByteArrayView bytes) {
-    RtfPlainTextBuilder builder(bytes.size());
+    // Room for the text of most pages; pictures would ask for far too much.
+    constexpr qsizetype MostPages = qsizetype{1} << 16;
+    RtfPlainTextBuilder builder(std::min(bytes.size(), MostPages));
     readInto(bytes, builder);
     return builder.take();
 }
