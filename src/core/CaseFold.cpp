@@ -50,8 +50,8 @@ const FoldTable& foldTable() {
             char bytes[4] = {};
             const auto length =
                 static_cast<quint32>(appendUtf8(bytes, QChar::toCaseFolded(char32_t{c})) - bytes);
-            folded[c] = static_cast<quint8>(bytes[0]) | static_cast<quint8>(bytes[1]) << 8 |
-                        static_cast<quint8>(bytes[2]) << 16 | length << 24;
+            const auto byte = [&bytes](int i) { return quint32{static_cast<quint8>(bytes[i])}; };
+            folded[c] = byte(0) | byte(1) << 8 | byte(2) << 16 | length << 24;
         }
         return folded;
     }();
