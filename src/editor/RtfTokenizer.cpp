@@ -50,21 +50,24 @@ bool isPlainAscii(char c) {
 // Where the run of text from `pos` ends, or with `asciiOnly` also where a
 // byte beyond ASCII comes. Runs of text (pictures' hexadecimal data above
 // all) are most of a page, so they are scanned 16 bytes at a time where SSE2
-// is there. Line ends that are text are looked for as backslashes, which end
-// the run anyway.
+// is there.
 qsizetype textEnd(QByteArrayView input, qsizetype pos, bool lineEndsInText,
                   bool asciiOnly = false) {
+    // Line ends that are text are looked for as backslashes, which end the
+    // run anyway.
     const char lineEnd = lineEndsInText ? '\\' : '\r';
     const char lineFeed = lineEndsInText ? '\\' : '\n';
     const char* data = input.data();
 #if defined(__SSE2__)
-    const __m128i ends[] = {_mm_set1_epi8('\\'), _mm_set1_epi8('{'), _mm_set1_epi8('}'),
-                            _mm_set1_epi8(lineEnd), _mm_set1_epi8(lineFeed)};
+    const auto equal = [](__m128i block, char c) {
+        return _mm_cmpeq_epi8(block, _mm_set1_epi8(c));
+    };
     for (; pos + 16 <= input.size(); pos += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
-        __m128i found = _mm_setzero_si128();
-        for (const __m128i& end : ends)
-            found = _mm_or_si128(found, _mm_cmpeq_epi8(block, end));
+        __m128i found =
+            _mm_or_si128(_mm_or_si128(equal(block, '\\'), equal(block, '{')), equal(block, '}'));
+        if (!lineEndsInText) // picture data, most of the bytes, needs fewer comparisons
+            found = _mm_or_si128(found, _mm_or_si128(equal(block, '\r'), equal(block, '\n')));
         auto mask = static_cast<unsigned>(_mm_movemask_epi8(found));
         if (asciiOnly)
             mask |= static_cast<unsigned>(_mm_movemask_epi8(block)); // the high bits
