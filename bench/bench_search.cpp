@@ -66,6 +66,7 @@ public:
         const QDate first(2016, 1, 1);
         for (int i = 0; i < Pages; ++i)
             writeDay(first.addDays(i), random);
+        ::sync(); // once, so that writing back does not compete with the searches
     }
 
     QString diary() const { return m_dir.filePath(QStringLiteral("diary")) + QLatin1Char('/'); }
@@ -93,13 +94,20 @@ private:
         if (random.bounded(20) == 0)
             insertPicture(document, cursor, random);
         const QString key = makeDayKey(day.year(), day.month(), day.day());
-        wrapDayFile(diary() + key + QStringLiteral(".dia"), RtfWriter::write(document), Password);
+        writeFile(diary() + key + QStringLiteral(".dia"),
+                  wrapDayBytes(RtfWriter::write(document), Password).value());
         const QByteArray text = document.toPlainText().toUtf8();
-        QFile file(plain() + QLatin1Char('/') + key + QStringLiteral(".txt"));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(text);
+        writeFile(plain() + QLatin1Char('/') + key + QStringLiteral(".txt"), text);
         m_plainBytes += text.size();
         m_pagesWithWord += withWord ? 1 : 0;
+    }
+
+    // Without the flushes of a safe write for each page: the corpus is
+    // written anew each run.
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
     }
 
     // Noise does not compress, so the picture keeps the size it is given.

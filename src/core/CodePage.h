@@ -26,6 +26,8 @@ public:
 
     // Bytes the page cannot decode become U+FFFD.
     QString decode(QByteArrayView bytes) const;
+    // The character of one byte of a single-byte page, as decode() gives it.
+    char32_t byteCharacter(char byte) const { return m_toUnicode[static_cast<quint8>(byte)]; }
     // The bytes of one character in this page, or nothing when it has none.
     std::optional<QByteArray> encode(char32_t character) const;
     // The whole text in this page, or nothing when any character is missing.

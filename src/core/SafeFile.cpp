@@ -31,6 +31,33 @@ Result<void> failure(const QString& path, const char* what, int error) {
     return Result<void>::failure(describe(path, QLatin1String(what), qt_error_string(error)));
 }
 
+// The file's bytes, or why they could not be read. A read that gives less
+// than asked for has reached the end of the file; one byte more than the
+// size is asked for, so a file that grew since is noticed and read on.
+Result<QByteArray> readWhole(int fd, qint64 sizeLimit) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return Result<QByteArray>::failure(qt_error_string(errno));
+    QByteArray bytes(std::min<qint64>(status.st_size, sizeLimit) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        const ssize_t got =
+            ::read(fd, bytes.data() + size, static_cast<size_t>(bytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return Result<QByteArray>::failure(qt_error_string(errno));
+        size += got;
+        if (size > sizeLimit)
+            return Result<QByteArray>::failure(QStringLiteral("the file is too large"));
+        if (size < bytes.size())
+            break;
+        bytes.resize(std::min<qint64>(bytes.size() * 2, sizeLimit + 1));
+    }
+    bytes.truncate(size);
+    return Result<QByteArray>::success(std::move(bytes));
+}
+
 // The mode a new file is created with, and the mode it must end with (none:
 // whatever creation gave it, 0666 less the umask).
 struct Modes {
@@ -138,20 +165,19 @@ Result<void> SafeFile::write(const QString& path, QByteArrayView bytes, Access a
     return Result<void>::success();
 }
 
+// Straight system calls: open, the size, one read for the whole file and
+// close. A search reads thousands of pages, and QFile spends as many calls
+// again on each.
 Result<QByteArray> SafeFile::read(const QString& path, qint64 sizeLimit) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Result<QByteArray>::failure(
-            describe(path, QStringLiteral("open"), file.errorString()));
-    if (file.size() > sizeLimit) {
-        return Result<QByteArray>::failure(
-            describe(path, QStringLiteral("read"), QStringLiteral("the file is too large")));
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Result<QByteArray>::failure(
-            describe(path, QStringLiteral("read"), file.errorString()));
-    return Result<QByteArray>::success(std::move(bytes));
+    const auto failed = [&path](const char* what, const QString& reason) {
+        return Result<QByteArray>::failure(describe(path, QLatin1String(what), reason));
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failed("open", qt_error_string(errno));
+    const Result<QByteArray> bytes = readWhole(fd, sizeLimit);
+    ::close(fd);
+    return bytes ? bytes : failed("read", bytes.error());
 }
 
 QString SafeFile::targetOfTemporary(QStringView fileName) {

@@ -28,12 +28,8 @@ void RtfPlainTextBuilder::endParagraph(const RtfParagraphFormat&) {
 // The document's plain form shows no-break spaces as spaces and line
 // separators as line breaks.
 void RtfPlainTextBuilder::finish(const RtfParagraphFormat&) {
-    for (QChar& c : m_text) {
-        if (c == QChar::Nbsp)
-            c = QLatin1Char(' ');
-        else if (c == QChar::LineSeparator)
-            c = QLatin1Char('\n');
-    }
+    m_text.replace(QChar::Nbsp, QLatin1Char(' '));
+    m_text.replace(QChar::LineSeparator, QLatin1Char('\n'));
 }
 
 // A paragraph opens only with content, as in the document: before the text

@@ -12,6 +12,10 @@ namespace orendel {
 // no document.
 class RtfPlainTextBuilder : public RtfContentSink {
 public:
+    // `capacity`: the characters to make room for at once, such as the size
+    // of the page's bytes, which its text rarely exceeds.
+    explicit RtfPlainTextBuilder(qsizetype capacity = 0) { m_text.reserve(capacity); }
+
     bool keepsFormatting() const override { return false; }
     void setCharFormat(const QTextCharFormat&) override {}
     void appendText(QStringView text) override;

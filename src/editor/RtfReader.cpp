@@ -9,7 +9,12 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <bit>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace orendel {
 
@@ -27,6 +32,24 @@ constexpr qint64 PixelsPerInputByte = 16;
 
 bool isAscii(char c) {
     return static_cast<quint8>(c) < 0x80;
+}
+
+// How many ASCII bytes `bytes` starts with: most of a page's text, counted
+// 16 bytes at a time where SSE2 is there.
+qsizetype asciiPrefix(QByteArrayView bytes) {
+    qsizetype length = 0;
+#if defined(__SSE2__)
+    for (; length + 16 <= bytes.size(); length += 16) {
+        const __m128i block =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + length));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
+        if (high != 0)
+            return length + std::countr_zero(high);
+    }
+#endif
+    while (length < bytes.size() && isAscii(bytes[length]))
+        ++length;
+    return length;
 }
 
 // Pages that are not RTF: paragraphs at every line end.
@@ -54,7 +77,9 @@ QString RtfReader::read(QByteArrayView bytes, QTextDocument& document) {
 }
 
 QString RtfReader::plainText(QByteArrayView bytes) {
-    RtfPlainTextBuilder builder;
+    // Room for the text of most pages; pictures would ask for far too much.
+    constexpr qsizetype MostPages = qsizetype{1} << 16;
+    RtfPlainTextBuilder builder(std::min(bytes.size(), MostPages));
     readInto(bytes, builder);
     return builder.take();
 }
@@ -75,8 +100,14 @@ RtfReader::RtfReader(QByteArrayView bytes, RtfContentSink& sink)
     m_stack.reserve(64);
 }
 
+// Each token is built in place, not copied (see RtfTokenizer::next). Picture
+// data is read with its line ends, unless a \u fallback still counts bytes.
 void RtfReader::run() {
-    for (Token token = m_tokens.next(); token.kind != TokenKind::End; token = m_tokens.next()) {
+    for (;;) {
+        Token token =
+            m_tokens.next(m_state.destination == Destination::Picture && m_fallbackSkip == 0);
+        if (token.kind == TokenKind::End)
+            break;
         if (token.kind != TokenKind::Text && token.kind != TokenKind::HexByte)
             flushDecoder();
         if (!handle(token))
@@ -120,7 +151,7 @@ void RtfReader::noteDamage(const QString& reason) {
         m_damage = reason;
 }
 
-bool RtfReader::handle(Token token) {
+bool RtfReader::handle(Token& token) {
     if (token.kind == TokenKind::GroupStart) {
         openGroup();
         return true;
@@ -137,6 +168,7 @@ bool RtfReader::handle(Token token) {
         break;
     case TokenKind::HexByte:
         addBytes(QByteArrayView(&token.symbol, 1));
+        readOnInBody();
         break;
     case TokenKind::Binary:
         if (m_state.destination == Destination::Picture)
@@ -320,8 +352,7 @@ void RtfReader::applyTextWord(const Word& word, int parameter) {
         break;
     }
     case Op::Unicode:
-        emitUnicode(parameter);
-        m_fallbackSkip = m_state.unicodeSkip;
+        unicodeRun(parameter);
         break;
     case Op::Cell:
         m_pendingCells += body ? 1 : 0;
@@ -429,6 +460,7 @@ void RtfReader::text(QByteArrayView bytes) {
     switch (m_state.destination) {
     case Destination::Body:
         addBytes(bytes);
+        readOnInBody();
         break;
     case Destination::FontTable:
         fontTableText(bytes);
@@ -461,7 +493,7 @@ void RtfReader::fontTableText(QByteArrayView bytes) {
 void RtfReader::addBytes(QByteArrayView bytes) {
     while (!bytes.isEmpty()) {
         if (m_decoder.isEmpty()) {
-            const qsizetype ascii = std::ranges::find_if_not(bytes, isAscii) - bytes.begin();
+            const qsizetype ascii = asciiPrefix(bytes);
             if (ascii > 0)
                 emitLatin1(QLatin1StringView(bytes.first(ascii)));
             bytes = bytes.sliced(ascii);
@@ -503,21 +535,35 @@ void RtfReader::emitLatin1(QLatin1StringView text) {
     }
 }
 
-// \uN counts in signed 16 bits, so characters above 32767 come negative.
-void RtfReader::emitUnicode(int value) {
-    const qint64 code = value < 0 ? qint64{value} + 0x10000 : value;
-    if (code < 0 || code > 0x10FFFF)
-        return;
-    const char32_t character = static_cast<char32_t>(code);
-    char16_t units[2];
-    const bool pair = QChar::requiresSurrogates(character);
-    if (pair) {
-        units[0] = QChar::highSurrogate(character);
-        units[1] = QChar::lowSurrogate(character);
-    } else {
-        units[0] = static_cast<char16_t>(character);
-    }
-    emitText(QStringView(units, pair ? 2 : 1)); // no string is made for one character
+// From a \u escape, and after text in the body, the text that follows is
+// read at once (see RtfTokenizer::readRun) and handed on at once. A fallback
+// that is not plain text is left to the tokens that follow.
+void RtfReader::unicodeRun(int value) {
+    m_run.clear();
+    RtfTokenizer::appendUnicode(m_run, value);
+    readRun(m_state.unicodeSkip);
+}
+
+void RtfReader::readOnInBody() {
+    if (m_state.destination != Destination::Body || !m_decoder.isEmpty())
+        return; // bytes waiting for the rest of their character come first
+    m_run.clear();
+    readRun(0);
+}
+
+void RtfReader::readRun(int skip) {
+    m_fallbackSkip = m_tokens.readRun(skip, m_state.unicodeSkip, runText(), m_run);
+    if (!m_run.isEmpty()) // escapes out of range show nothing, not even a table's tabs
+        emitText(QStringView(m_run.constData(), m_run.size()));
+}
+
+// Body text may go on with plain ASCII, and with \'hh bytes when each is a
+// character; text elsewhere (font names, picture data) has rules of its own.
+RtfTokenizer::RunText RtfReader::runText() const {
+    if (m_state.destination != Destination::Body || !m_decoder.isEmpty())
+        return {};
+    const CodePage& page = RtfTextDecoder::codePage(codePage());
+    return {true, page.isSingleByte() ? &page : nullptr};
 }
 
 // Brings the builder's format up to the group's, and writes the tabs of

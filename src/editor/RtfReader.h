@@ -74,7 +74,7 @@ private:
     void run();
     void checkTail();
     void noteDamage(const QString& reason);
-    bool handle(RtfTokenizer::Token token);
+    bool handle(RtfTokenizer::Token& token);
     bool skipFallback(RtfTokenizer::Token& token);
     void openGroup();
     bool closeGroup();
@@ -96,7 +96,10 @@ private:
     void flushDecoder();
     void emitText(QStringView text);
     void emitLatin1(QLatin1StringView text);
-    void emitUnicode(int value);
+    void unicodeRun(int value);
+    void readOnInBody();
+    void readRun(int skip);
+    RtfTokenizer::RunText runText() const;
     void beforeBodyContent();
     void endParagraph();
     void showPicture();
@@ -113,6 +116,8 @@ private:
     RtfFontTable m_fonts;
     RtfColourTable m_colours;
     RtfPicture m_picture;
+    // The characters of a run of text, kept to reuse its memory.
+    RtfTokenizer::Units m_run;
     std::vector<GroupState> m_stack;
     GroupState m_state;
     QHash<CharacterState, QTextCharFormat> m_formats;

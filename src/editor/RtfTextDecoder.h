@@ -22,6 +22,8 @@ public:
     static bool isSingleByte(int codePage) {
         return RtfTextDecoder::codePage(codePage).isSingleByte();
     }
+    // The tables of a page, shared by all decoders.
+    static const CodePage& codePage(int number);
     void add(QByteArrayView bytes, int codePage);
     bool isEmpty() const { return m_pending.isEmpty() && m_decoded.isEmpty(); }
     // Everything added since the last call, decoded.
@@ -29,7 +31,6 @@ public:
 
 private:
     void decodePending();
-    static const CodePage& codePage(int number);
 
     QByteArray m_pending;
     int m_pendingCodePage = CodePage::Windows1252;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/CodePage.h"
+
 #include <QByteArrayView>
+#include <QVarLengthArray>
 
 namespace orendel {
 
@@ -36,15 +39,37 @@ public:
     // The value of a hexadecimal digit, or -1 for any other character.
     static int hexDigitValue(char c);
 
-    Token next();
+    // With `lineEndsInText`, line ends inside a run of text belong to it
+    // (they still never start one): fewer tokens for picture data, which
+    // ignores them.
+    Token next(bool lineEndsInText = false);
+    using Units = QVarLengthArray<char16_t, 256>;
+
+    // Appends the character of a \uN escape, if N names one.
+    static void appendUnicode(Units& units, int value);
+
+    // What a run may hold besides \u escapes: in a page's body, plain ASCII
+    // text, and the \'hh escapes of a single-byte code page.
+    struct RunText {
+        bool ascii = false;
+        const CodePage* bytePage = nullptr;
+    };
+
+    // Reads a run of text without a token for each piece, appending its
+    // characters to `units`: first skips `skip` bytes of a \u escape's
+    // fallback while they are plain text, then reads \u escapes, each with
+    // `fallback` bytes of fallback, and what `text` allows, until anything
+    // else comes. Returns the bytes of fallback left to skip when other
+    // tokens come first. Text in Greek or Cyrillic is a \u escape for every
+    // letter; most of a page is such runs.
+    int readRun(int skip, int fallback, RunText text, Units& units);
 
 private:
-    Token afterBackslash();
-    Token controlWord();
-    void readParameter(Token& token);
-    Token binary(int count);
-    Token hexByte();
-    Token text();
+    void afterBackslash(Token& token);
+    void controlWord(Token& token);
+    void binary(Token& token);
+    void hexByte(Token& token);
+    void text(Token& token, bool lineEndsInText);
 
     QByteArrayView m_input;
     qsizetype m_pos = 0;

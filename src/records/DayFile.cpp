@@ -66,10 +66,12 @@ Result<void> wrapDayFile(const QString& path, QByteArrayView body, QByteArrayVie
     return SafeFile::write(path, wrapped.value(), SafeFile::Access::OwnerOnly);
 }
 
+// Whether the file is there is asked only when it could not be read: a
+// search reads thousands of files that are.
 UnwrappedDayFile unwrapDayFile(const QString& path, QByteArrayView password) {
-    if (!fileExists(path))
-        return withOutcome(UnwrappedDayFile::Outcome::NoFile);
     Result<QByteArray> bytes = SafeFile::read(path);
+    if (!bytes && !fileExists(path))
+        return withOutcome(UnwrappedDayFile::Outcome::NoFile);
     if (!bytes) {
         UnwrappedDayFile result = withOutcome(UnwrappedDayFile::Outcome::Unreadable);
         result.error = bytes.error();

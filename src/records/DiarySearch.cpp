@@ -4,6 +4,7 @@
 #include "DayFile.h"
 #include "DayKey.h"
 #include "core/ByteSearch.h"
+#include "core/CaseFold.h"
 #include "editor/RtfReader.h"
 
 #include <QFile>
@@ -11,7 +12,9 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace orendel {
 
@@ -23,19 +26,12 @@ std::optional<QDate> dateOfDiaryFile(QStringView name) {
     if (!name.endsWith(DiaryExtension))
         return std::nullopt;
     const QStringView key = name.chopped(DiaryExtension.size());
-    const std::optional<QDate> date = parseDayKey(key);
-    if (!date || makeDayKey(date->year(), date->month(), date->day()) != key)
+    // Keys are written in small letters; a valid key then names its date
+    // only one way.
+    const auto capital = [](QChar c) { return c >= u'A' && c <= u'F'; };
+    if (std::ranges::any_of(key, capital))
         return std::nullopt;
-    return date;
-}
-
-// Capitals and small letters compare equal once folded (Ü and ü, Σ and σ).
-// UTF-8 keeps most pages' text at one byte a character; the conversion's
-// spare capacity is given back, since the text is kept.
-QByteArray folded(const QString& text) {
-    QByteArray bytes = text.toCaseFolded().toUtf8();
-    bytes.squeeze();
-    return bytes;
+    return parseDayKey(key);
 }
 
 // A day key and ".dia".
@@ -79,31 +75,54 @@ QStringList DiarySearch::diaryFiles() const {
     return files;
 }
 
-// A helper thread reads pages from the last file backwards while this one
-// compares from the first, so the days come in order and a cancelled search
-// still ends after the current file. Each page is read once, except perhaps
-// the one where the two meet.
+// Helper threads, one for each further processor, take files from the last
+// one backwards and compare them, while this thread takes them from the
+// first, in order: so the days come in order, progress counts files in
+// order, and a cancelled search still ends after the current file. A file
+// is compared once, except perhaps where the two ends meet.
 QList<QDate> DiarySearch::search(const QStringList& files, const QString& words,
                                  const std::atomic<bool>& cancelled, const Progress& progress) {
-    QList<QDate> days;
-    const QByteArray wanted = folded(words);
+    const QByteArray wanted = caseFoldedUtf8(words);
+    // The texts held when the search starts are compared without a lock each.
+    const QHash<QString, QByteArray> held = heldTexts();
+    const auto matches = [&](qsizetype i) {
+        if (wanted.isEmpty())
+            return false;
+        const auto text = held.constFind(files[i]);
+        return text != held.constEnd() ? containsBytes(*text, wanted)
+                                       : containsBytes(foldedText(files[i]), wanted);
+    };
+    // Per file: not compared yet, no match, or a match.
+    enum Compared : quint8 { NotYet, NoMatch, Match };
+    std::vector<std::atomic<quint8>> compared(static_cast<size_t>(files.size()));
     std::atomic<qsizetype> front{0};
+    std::atomic<qsizetype> back{files.size()};
     std::atomic<bool> finished{false};
-    std::thread reader([&] {
-        for (qsizetype back = files.size() - 1; back >= front && !cancelled && !finished; --back)
-            foldedText(files[back]);
-    });
+    std::vector<std::thread> helpers;
+    for (unsigned n = 1; n < workerCount(); ++n) {
+        helpers.emplace_back([&] {
+            for (qsizetype i = --back; i >= front && !cancelled && !finished; i = --back)
+                compared[static_cast<size_t>(i)] = matches(i) ? Match : NoMatch;
+        });
+    }
+    QList<QDate> days;
     for (qsizetype i = 0; i < files.size() && !cancelled; ++i) {
         front = i + 1;
-        const QByteArray text = foldedText(files[i]);
-        if (!wanted.isEmpty() && containsBytes(text, wanted))
+        const quint8 known = compared[static_cast<size_t>(i)];
+        if (known == NotYet ? matches(i) : known == Match)
             days.append(*dateOfDiaryFile(files[i]));
         if (progress)
             progress(static_cast<int>(i + 1));
     }
     finished = true;
-    reader.join();
+    for (std::thread& helper : helpers)
+        helper.join();
     return days;
+}
+
+// This thread and at least one helper, which reads while this one compares.
+unsigned DiarySearch::workerCount() {
+    return std::max(2U, std::thread::hardware_concurrency());
 }
 
 // The page's folded text, read once and then kept. A page of another
@@ -122,7 +141,7 @@ QByteArray DiarySearch::foldedText(const QString& fileName) {
         file.outcome == UnwrappedDayFile::Outcome::Unreadable)
         return {};
     const QByteArray text = file.outcome == UnwrappedDayFile::Outcome::Loaded
-                                ? folded(RtfReader::plainText(file.body))
+                                ? caseFoldedUtf8(RtfReader::plainText(file.body))
                                 : QByteArray();
     const std::lock_guard lock(m_mutex);
     if (generation == m_generation)
@@ -152,6 +171,13 @@ void DiarySearch::forget(const QString& fileName) {
     const std::lock_guard lock(m_mutex);
     m_texts.remove(fileName);
     ++m_generation;
+}
+
+// A copy that shares the texts: reading it needs no lock, and pages read
+// later go to the held texts without touching it.
+QHash<QString, QByteArray> DiarySearch::heldTexts() const {
+    const std::lock_guard lock(m_mutex);
+    return m_texts;
 }
 
 qsizetype DiarySearch::heldTextBytes() const {

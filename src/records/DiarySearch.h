@@ -56,6 +56,8 @@ public:
     qsizetype heldTextBytes() const;
 
 private:
+    static unsigned workerCount();
+    QHash<QString, QByteArray> heldTexts() const;
     QByteArray foldedText(const QString& fileName);
     void stopFilling();
 

@@ -185,6 +185,17 @@ TEST(SafeFile, MissingFileIsReportedInWords) {
         << read.error().toStdString();
 }
 
+// Files of the kernel report a size of zero and are read whole all the same.
+TEST(SafeFile, FilesReportingNoSizeAreReadWhole) {
+    const QString path = QStringLiteral("/proc/self/status");
+    if (!QFileInfo::exists(path))
+        GTEST_SKIP() << "no /proc here";
+    const Result<QByteArray> read = SafeFile::read(path);
+    ASSERT_TRUE(read) << read.error().toStdString();
+    EXPECT_TRUE(read.value().startsWith("Name:")) << read.value().left(40).constData();
+    EXPECT_TRUE(read.value().contains("\nPid:"));
+}
+
 TEST(SafeFile, ReadRefusesFilesOverTheLimit) {
     TempDir dir;
     const QString path = dir.write(QStringLiteral("big"), QByteArray(100, 'b'));

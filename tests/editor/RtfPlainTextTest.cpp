@@ -213,6 +213,53 @@ TEST(RtfPlainTextTest, pagesWrittenFromRandomDocuments) {
     }
 }
 
+// Diary pages as the search benchmark writes them: kilobytes of prose in
+// four scripts with bold runs, and now and then a picture whose data runs
+// over many lines of hexadecimal text.
+const char16_t* const Sentences[] = {
+    u"We walked along the river and watched the herons fish. ",
+    u"Heute war es sonnig, wir haben im Garten gefrühstückt. ",
+    u"Σήμερα πήγαμε στη θάλασσα και κολυμπήσαμε. ",
+    u"Вечером пришли друзья, и мы пили чай до полуночи. ",
+};
+
+QTextDocument* diaryDocument(QRandomGenerator& random) {
+    auto* document = new QTextDocument;
+    QTextCursor cursor(document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    const int sentences = static_cast<int>(random.bounded(10, 80));
+    for (int i = 0; i < sentences; ++i) {
+        const QString sentence = QString::fromUtf16(Sentences[random.bounded(4)]);
+        cursor.insertText(sentence, random.bounded(6) == 0 ? bold : QTextCharFormat());
+        if (random.bounded(5) == 0)
+            cursor.insertBlock();
+        if (random.bounded(40) == 0) {
+            QImage noise(48, 48, QImage::Format_RGB32);
+            for (int y = 0; y < noise.height(); ++y) {
+                for (int x = 0; x < noise.width(); ++x)
+                    noise.setPixel(x, y, random.generate() | 0xff000000U);
+            }
+            const QString name = QStringLiteral("noise-%1").arg(i);
+            document->addResource(QTextDocument::ImageResource, QUrl(name), noise);
+            QTextImageFormat image;
+            image.setName(name);
+            cursor.insertImage(image);
+        }
+    }
+    return document;
+}
+
+TEST(RtfPlainTextTest, diaryPagesWithPictures) {
+    QRandomGenerator random(2027);
+    for (int i = 0; i < 40; ++i) {
+        const std::unique_ptr<QTextDocument> document(diaryDocument(random));
+        const QByteArray page = RtfWriter::write(*document);
+        expectSameText(page, QStringLiteral("diary page #%1").arg(i));
+        EXPECT_EQ(RtfReader::plainText(page), document->toPlainText()) << "diary page #" << i;
+    }
+}
+
 } // namespace
 
 } // namespace orendel
