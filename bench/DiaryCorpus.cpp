@@ -40,10 +40,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         file.write(bytes);
 }
 
-
 // Noise does not compress, so the picture keeps the size it is given.
-void insertPicture(QTextDocument& document, QTextCursor& cursor,
-                          QRandomGenerator& random) {
+void insertPicture(QTextDocument& document, QTextCursor& cursor, QRandomGenerator& random) {
     const int side = static_cast<int>(random.bounded(180, 310));
     QImage picture(side, side, QImage::Format_RGB32);
     for (int y = 0; y < side; ++y) {
@@ -57,7 +55,6 @@ void insertPicture(QTextDocument& document, QTextCursor& cursor,
     image.setName(name.toString());
     cursor.insertImage(image);
 }
-
 
 } // namespace
 
@@ -110,6 +107,5 @@ void DiaryCorpus::writeDay(QDate day, QRandomGenerator& random) {
     m_plainBytes += text.size();
     m_pagesWithWord += withWord ? 1 : 0;
 }
-
 
 } // namespace orendel

@@ -51,18 +51,27 @@ Run exportHtml(const QString& program, QDate from, QDate to) {
         return {};
     password.write(DiaryCorpus::Password + '\n');
     password.flush();
-    std::vector<QByteArray> arguments{program.toLocal8Bit(), "export", "--format", "html", "--out",
-                                      out.filePath(QStringLiteral("html")).toLocal8Bit(), "--data-dir",
-                                      DiaryCorpus::get().diary().toLocal8Bit(), "--from",
-                                      from.toString(Qt::ISODate).toLatin1(), "--to",
-                                      to.toString(Qt::ISODate).toLatin1(), "--password-stdin"};
+    std::vector<QByteArray> arguments{program.toLocal8Bit(),
+                                      "export",
+                                      "--format",
+                                      "html",
+                                      "--out",
+                                      out.filePath(QStringLiteral("html")).toLocal8Bit(),
+                                      "--data-dir",
+                                      DiaryCorpus::get().diary().toLocal8Bit(),
+                                      "--from",
+                                      from.toString(Qt::ISODate).toLatin1(),
+                                      "--to",
+                                      to.toString(Qt::ISODate).toLatin1(),
+                                      "--password-stdin"};
     std::vector<char*> argv;
     for (QByteArray& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, QFile::encodeName(password.fileName()).constData(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(
+        &actions, 0, QFile::encodeName(password.fileName()).constData(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     QElapsedTimer timer;
     timer.start();
