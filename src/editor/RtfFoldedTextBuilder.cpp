@@ -3,6 +3,8 @@
 
 #include "core/CaseFold.h"
 
+#include <cstring>
+
 namespace orendel {
 
 namespace {
@@ -10,8 +12,31 @@ namespace {
 // The UTF-8 of characters the plain form shows differently: a no-break
 // space as a space, a line separator as a line break. No other character
 // folds to either.
-constexpr char FoldedNbsp[] = "\xC2\xA0";
-constexpr char FoldedLineSeparator[] = "\xE2\x80\xA8";
+constexpr QByteArrayView FoldedNbsp = "\xC2\xA0";
+constexpr QByteArrayView FoldedLineSeparator = "\xE2\x80\xA8";
+
+// Replaces every `character` (UTF-8 of more than one byte) in the UTF-8
+// `text` by the ASCII `by`, looking for its first byte with memchr: the
+// lead bytes of Greek and Cyrillic letters differ from both.
+void replaceCharacter(QByteArray& text, QByteArrayView character, char by) {
+    qsizetype found = text.indexOf(character.front());
+    if (found < 0)
+        return;
+    char* data = text.data();
+    qsizetype kept = found;
+    while (found >= 0) {
+        const qsizetype next = text.indexOf(character.front(), found + 1);
+        const qsizetype end = next < 0 ? text.size() : next;
+        const bool replaced = QByteArrayView(data + found, end - found).startsWith(character);
+        if (replaced)
+            data[kept++] = by;
+        const qsizetype from = replaced ? found + character.size() : found;
+        std::memmove(data + kept, data + from, static_cast<size_t>(end - from));
+        kept += end - from;
+        found = next;
+    }
+    text.truncate(kept);
+}
 
 } // namespace
 
@@ -36,8 +61,8 @@ void RtfFoldedTextBuilder::endParagraph(const RtfParagraphFormat&) {
 
 void RtfFoldedTextBuilder::finish(const RtfParagraphFormat&) {
     flushHighSurrogate();
-    m_text.replace(FoldedNbsp, " ");
-    m_text.replace(FoldedLineSeparator, "\n");
+    replaceCharacter(m_text, FoldedNbsp, ' ');
+    replaceCharacter(m_text, FoldedLineSeparator, '\n');
 }
 
 // Text of which nothing is kept changes nothing, as in the document: the
