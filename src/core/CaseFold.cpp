@@ -84,6 +84,15 @@ Q_ALWAYS_INLINE const char16_t* foldOne(const char16_t* at, const char16_t* end,
     return at;
 }
 
+#if defined(__SSE2__)
+// The 16 ASCII bytes of `bytes` with capitals made small.
+__m128i foldedAscii(__m128i bytes) {
+    const __m128i capital = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)),
+                                          _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
+    return _mm_add_epi8(bytes, _mm_and_si128(capital, _mm_set1_epi8('a' - 'A')));
+}
+#endif
+
 // Folds 16 units at `at` to `out` when all are ASCII, 16 at a time where
 // SSE2 is there; most of a page's text is.
 bool foldAscii16(const char16_t* at, char* out) {
@@ -94,11 +103,22 @@ bool foldAscii16(const char16_t* at, char* out) {
         _mm_and_si128(_mm_or_si128(low, high), _mm_set1_epi16(static_cast<short>(0xFF80)));
     if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyondAscii, _mm_setzero_si128())) != 0xFFFF)
         return false;
-    const __m128i bytes = _mm_packus_epi16(low, high);
-    const __m128i capital = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)),
-                                          _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
-    const __m128i folded = _mm_add_epi8(bytes, _mm_and_si128(capital, _mm_set1_epi8('a' - 'A')));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), folded);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), foldedAscii(_mm_packus_epi16(low, high)));
+    return true;
+#else
+    Q_UNUSED(at);
+    Q_UNUSED(out);
+    return false;
+#endif
+}
+
+// The same for 16 Latin-1 bytes.
+bool foldAscii16(const char* at, char* out) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    if (_mm_movemask_epi8(bytes) != 0)
+        return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), foldedAscii(bytes));
     return true;
 #else
     Q_UNUSED(at);
@@ -116,14 +136,21 @@ const char16_t* foldEach(const char16_t* at, const char16_t* stop, const char16_
     return at;
 }
 
-} // namespace
+// Latin-1 characters are all in the table.
+const char* foldEach(const char* at, const char* stop, const char*, const FoldTable& table,
+                     char*& out) {
+    for (; at < stop; ++at)
+        appendEntry(out, table[static_cast<quint8>(*at)]);
+    return at;
+}
 
-QByteArray caseFoldedUtf8(QStringView text) {
-    QByteArray bytes(text.size() * MaxBytesPerUnit, Qt::Uninitialized);
-    char* out = bytes.data();
+// Appends the folded UTF-8 of the `size` characters at `at` to `bytes`.
+template <typename Unit> void appendFolded(QByteArray& bytes, const Unit* at, qsizetype size) {
+    const qsizetype start = bytes.size();
+    bytes.resize(start + size * MaxBytesPerUnit);
+    char* out = bytes.data() + start;
     const FoldTable& table = foldTable();
-    const char16_t* at = text.utf16();
-    const char16_t* const end = at + text.size();
+    const Unit* const end = at + size;
     while (at != end) {
         if (end - at >= 16 && foldAscii16(at, out)) {
             at += 16;
@@ -133,8 +160,23 @@ QByteArray caseFoldedUtf8(QStringView text) {
         }
     }
     bytes.truncate(out - bytes.data());
+}
+
+} // namespace
+
+QByteArray caseFoldedUtf8(QStringView text) {
+    QByteArray bytes;
+    appendCaseFoldedUtf8(bytes, text);
     bytes.squeeze();
     return bytes;
+}
+
+void appendCaseFoldedUtf8(QByteArray& bytes, QStringView text) {
+    appendFolded(bytes, text.utf16(), text.size());
+}
+
+void appendCaseFoldedUtf8(QByteArray& bytes, QLatin1StringView text) {
+    appendFolded(bytes, text.data(), text.size());
 }
 
 } // namespace orendel

@@ -87,4 +87,12 @@ void RtfContentSink::appendKept(QString& out, QLatin1StringView text) {
     appendFiltered(out, text);
 }
 
+bool RtfContentSink::keepsAll(QStringView text) {
+    return !holdsStructural(text);
+}
+
+bool RtfContentSink::keepsAll(QLatin1StringView text) {
+    return !holdsStructural(text);
+}
+
 } // namespace orendel

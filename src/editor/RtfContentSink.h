@@ -39,6 +39,9 @@ protected:
     // Appends `text` to `out` without the characters sinks drop.
     static void appendKept(QString& out, QStringView text);
     static void appendKept(QString& out, QLatin1StringView text);
+    // Whether `text` holds no character sinks drop.
+    static bool keepsAll(QStringView text);
+    static bool keepsAll(QLatin1StringView text);
 };
 
 } // namespace orendel

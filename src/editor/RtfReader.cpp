@@ -3,6 +3,7 @@
 
 #include "RtfCharFormat.h"
 #include "RtfDocumentBuilder.h"
+#include "RtfFoldedTextBuilder.h"
 #include "RtfPlainTextBuilder.h"
 #include "core/CodePage.h"
 
@@ -69,6 +70,13 @@ void readPlainText(QByteArrayView bytes, RtfContentSink& builder) {
     builder.finish({});
 }
 
+// Room for the text of most pages made at once; pictures would ask for far
+// too much.
+qsizetype textCapacity(QByteArrayView bytes) {
+    constexpr qsizetype MostPages = qsizetype{1} << 16;
+    return std::min(bytes.size(), MostPages);
+}
+
 } // namespace
 
 QString RtfReader::read(QByteArrayView bytes, QTextDocument& document) {
@@ -77,11 +85,17 @@ QString RtfReader::read(QByteArrayView bytes, QTextDocument& document) {
 }
 
 QString RtfReader::plainText(QByteArrayView bytes) {
-    // Room for the text of most pages; pictures would ask for far too much.
-    constexpr qsizetype MostPages = qsizetype{1} << 16;
-    RtfPlainTextBuilder builder(std::min(bytes.size(), MostPages));
+    RtfPlainTextBuilder builder(textCapacity(bytes));
     readInto(bytes, builder);
     return builder.take();
+}
+
+QByteArray RtfReader::foldedPlainText(QByteArrayView bytes) {
+    RtfFoldedTextBuilder builder(textCapacity(bytes));
+    readInto(bytes, builder);
+    QByteArray text = builder.take();
+    text.squeeze(); // held for later searches
+    return text;
 }
 
 QString RtfReader::readInto(QByteArrayView bytes, RtfContentSink& sink) {

@@ -45,6 +45,10 @@ public:
     // '\n', pictures are U+FFFC. A damaged page gives what could be read.
     static QString plainText(QByteArrayView bytes);
 
+    // caseFoldedUtf8() of plainText(), found without the QString: what a
+    // search compares.
+    static QByteArray foldedPlainText(QByteArrayView bytes);
+
 private:
     using Destination = RtfControlWords::Destination;
     using Word = RtfControlWords::Word;

@@ -141,7 +141,7 @@ QByteArray DiarySearch::foldedText(const QString& fileName) {
         file.outcome == UnwrappedDayFile::Outcome::Unreadable)
         return {};
     const QByteArray text = file.outcome == UnwrappedDayFile::Outcome::Loaded
-                                ? caseFoldedUtf8(RtfReader::plainText(file.body))
+                                ? RtfReader::foldedPlainText(file.body)
                                 : QByteArray();
     const std::lock_guard lock(m_mutex);
     if (generation == m_generation)

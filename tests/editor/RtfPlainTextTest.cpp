@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text RtfReader::plainText finds without a document must be the text of
-// the document RtfReader::read builds, byte for byte, so that searching and
-// the editor never disagree: over every RTF fixture and fuzz seed, damaged
-// copies of them, pages written in unusual RTF by hand, and pages RtfWriter
-// writes from random documents.
+// the document RtfReader::read builds, byte for byte, and foldedPlainText
+// must be that text case-folded, so that searching and the editor never
+// disagree: over every RTF fixture and fuzz seed, damaged copies of them,
+// pages written in unusual RTF by hand, and pages RtfWriter writes from
+// random documents.
 #include "TempDir.h"
+#include "core/CaseFold.h"
 #include "editor/RtfReader.h"
 #include "editor/RtfWriter.h"
 
@@ -50,6 +52,12 @@ void expectSameText(const QByteArray& page, const QString& name) {
     const QString actual = RtfReader::plainText(page);
     EXPECT_TRUE(expected == actual)
         << name.toStdString() << ' ' << firstDifference(expected, actual).toStdString();
+    const QByteArray folded = RtfReader::foldedPlainText(page);
+    const QByteArray expectedFolded = caseFoldedUtf8(expected);
+    EXPECT_TRUE(folded == expectedFolded)
+        << name.toStdString() << " folded "
+        << firstDifference(QString::fromUtf8(expectedFolded), QString::fromUtf8(folded))
+               .toStdString();
 }
 
 QList<QString> filesUnder(const QString& directory, const QStringList& patterns) {
@@ -132,6 +140,11 @@ TEST(RtfPlainTextTest, unusualPages) {
         {"line breaks and escaped line ends", "{\\rtf1 a\\line b\\\nc\\\rd}"},
         {"special symbols", "{\\rtf1 a\\~b\\_c\\-d\\{\\}\\\\\\tab e\\emdash\\bullet\\lquote}"},
         {"unicode with fallback", "{\\rtf1 \\u8364?\\uc2\\u-3913 xy z\\uc0\\u160 \\u8232 w}"},
+        {"surrogate pairs split by groups, paragraphs and dropped characters",
+         "{\\rtf1 \\u-10179?{\\b \\u-8704?}\\u-10179?\\par \\u-8704?\\u-10179?\\u12 "
+         "\\u-8704?\\u-10179?{\\pict\\pngblip\\picw1\\pich1 00}\\u-8704? \\u-10179?}"},
+        {"capitals in escapes, code pages and plain text",
+         "{\\rtf1\\ansi ABC \\'c0\\'dc \\u931?\\u1046?\\u8490? \\u-10239?\\u-9216? \\u304?}"},
         {"unicode structural characters", "{\\rtf1 a\\u8233 b\\u65532 c\\u64976 d\\u12 e\\u0 f}"},
         {"code pages by charset",
          "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 A;}{\\f1\\fcharset204 "
