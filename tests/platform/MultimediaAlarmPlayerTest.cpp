@@ -37,8 +37,13 @@ TEST_P(MultimediaAlarmPlayerTest, LoadsAndPlays) {
     player.load(mediaPath(GetParam().file));
     ASSERT_TRUE(QTest::qWaitFor([&] { return player.isLoaded(); }, 5000));
     player.play();
-    if (!GetParam().pictures)
+    if (!GetParam().pictures) {
+        // The beep sample, which Qt loads on a thread of its own when the
+        // player is made, finishes loading before the test ends; a load still
+        // under way at exit shows as a leak under LeakSanitizer.
+        QTest::qWait(500);
         return;
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lastFrame.isNull(); }, 5000));
     const QColor centre = lastFrame.pixelColor(lastFrame.rect().center());
     EXPECT_NEAR(centre.red(), 200, 12);
