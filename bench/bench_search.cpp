@@ -5,8 +5,8 @@
 // against ripgrep ("rg -i -l WORD", else "grep -r -i -l") over the same pages
 // saved as plain UTF-8 text files. Reports "x_ripgrep": the search's time over
 // the reference's time measured in the same run, for the first search (no
-// page text held yet) and for later ones; "/cold" runs drop both corpora
-// from the page cache before each search. "x_plain_text" is the page text
+// page text held yet; medians of five runs) and for later ones; "/cold" runs
+// drop both corpora from the page cache before each search. "x_plain_text" is the page text
 // held over the size of the plain text; "heap_growth_x_plain_text" the heap
 // memory still in use after the first search, over the same.
 #include "DiaryCorpus.h"
@@ -85,8 +85,8 @@ QList<QDate> searchOnce(DiarySearch& search) {
     return search.search(search.diaryFiles(), DiaryCorpus::Word, cancelled);
 }
 
-void report(benchmark::State& state, double seconds, double reference) {
-    state.counters["x_ripgrep"] = seconds / static_cast<double>(state.iterations()) / reference;
+void report(benchmark::State& state, double secondsPerSearch, double reference) {
+    state.counters["x_ripgrep"] = secondsPerSearch / reference;
     state.counters["reference_ms"] = reference * 1e3;
 }
 
@@ -104,15 +104,18 @@ double timedSearch(benchmark::State& state, DiarySearch& search, bool cold) {
     return seconds;
 }
 
-// The first search after login: no page text held yet.
+// The first search after login: no page text held yet. Its median over the
+// runs is compared, as the reference's is: one slow run on a busy machine
+// moves neither.
 void FirstSearch(benchmark::State& state, bool cold) {
     const double reference = referenceSeconds(cold);
-    double seconds = 0;
+    QList<double> times;
     for (auto _ : state) {
         DiarySearch search(DiaryCorpus::get().diary(), DiaryCorpus::Password);
-        seconds += timedSearch(state, search, cold);
+        times.append(timedSearch(state, search, cold));
     }
-    report(state, seconds, reference);
+    std::sort(times.begin(), times.end());
+    report(state, times[times.size() / 2], reference);
 }
 
 // Later searches compare the page text held since the first.
@@ -125,7 +128,7 @@ void LaterSearch(benchmark::State& state, bool cold) {
     double seconds = 0;
     for (auto _ : state)
         seconds += timedSearch(state, search, cold);
-    report(state, seconds, reference);
+    report(state, seconds / static_cast<double>(state.iterations()), reference);
     state.counters["x_plain_text"] = static_cast<double>(search.heldTextBytes()) /
                                      static_cast<double>(DiaryCorpus::get().plainBytes());
     state.counters["heap_growth_x_plain_text"] =
@@ -134,7 +137,7 @@ void LaterSearch(benchmark::State& state, bool cold) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(FirstSearch, warm, false)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(FirstSearch, cold, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(FirstSearch, warm, false)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(FirstSearch, cold, true)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(LaterSearch, warm, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LaterSearch, cold, true)->Unit(benchmark::kMillisecond);

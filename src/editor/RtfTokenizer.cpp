@@ -203,6 +203,17 @@ int RtfTokenizer::readRun(int skip, int fallback, RunText text, Units& units) {
         if (pos + 8 <= input.size() && shortEscapeAt(input.data(), pos, unit)) {
             units.append(unit);
             left = fallback;
+            // The letters of Greek and Cyrillic words: escape after escape,
+            // each with one plain byte of fallback, read in a loop of their own.
+            while (left == 1 && pos < input.size() && !endsText(input[pos])) {
+                ++pos;
+                left = 0;
+                if (fallback != 1 || pos + 8 > input.size() ||
+                    !shortEscapeAt(input.data(), pos, unit))
+                    break;
+                units.append(unit);
+                left = 1;
+            }
         } else if (c == '\\' && pos + 2 < input.size() && input[pos + 1] == 'u' &&
                    !isLetter(input[pos + 2])) {
             pos += 2;
