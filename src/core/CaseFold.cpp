@@ -2,9 +2,11 @@
 #include "CaseFold.h"
 
 #include <QChar>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -58,12 +60,12 @@ const FoldTable& foldTable() {
     return table;
 }
 
-// Writes all three bytes of an entry; the unused ones are overwritten next,
-// as every unit leaves room for three.
+// Writes the entry whole, in one store: the bytes beyond the character are
+// overwritten next, as every unit leaves room for three and one more byte is
+// kept at the end.
 Q_ALWAYS_INLINE void appendEntry(char*& out, quint32 entry) {
-    out[0] = static_cast<char>(entry);
-    out[1] = static_cast<char>(entry >> 8);
-    out[2] = static_cast<char>(entry >> 16);
+    const quint32 bytes = qToLittleEndian(entry);
+    std::memcpy(out, &bytes, sizeof bytes);
     out += entry >> 24;
 }
 
@@ -147,7 +149,7 @@ const char* foldEach(const char* at, const char* stop, const char*, const FoldTa
 // Appends the folded UTF-8 of the `size` characters at `at` to `bytes`.
 template <typename Unit> void appendFolded(QByteArray& bytes, const Unit* at, qsizetype size) {
     const qsizetype start = bytes.size();
-    bytes.resize(start + size * MaxBytesPerUnit);
+    bytes.resize(start + size * MaxBytesPerUnit + 1);
     char* out = bytes.data() + start;
     const FoldTable& table = foldTable();
     const Unit* const end = at + size;
