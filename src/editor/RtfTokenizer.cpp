@@ -83,6 +83,24 @@ qsizetype textEnd(QByteArrayView input, qsizetype pos, bool lineEndsInText,
     return pos;
 }
 
+// The value of each byte as a hexadecimal digit, or -1: a lookup, as \'hh
+// escapes stand for every umlaut of a German page.
+constexpr std::array<qint8, 256> HexValues = [] {
+    std::array<qint8, 256> values{};
+    values.fill(-1);
+    for (size_t i = 0; i < 10; ++i)
+        values['0' + i] = static_cast<qint8>(i);
+    for (size_t i = 0; i < 6; ++i) {
+        values['a' + i] = static_cast<qint8>(10 + i);
+        values['A' + i] = static_cast<qint8>(10 + i);
+    }
+    return values;
+}();
+
+Q_ALWAYS_INLINE int hexValue(char c) {
+    return HexValues[static_cast<quint8>(c)];
+}
+
 // The parameter of a control word at `pos`, clamped to the range of int;
 // `pos` moves past it. Works on locals: bytes may alias anything, so a
 // position kept in memory would be stored again at every digit.
@@ -115,16 +133,39 @@ qsizetype afterDelimiter(QByteArrayView input, qsizetype pos) {
 // Read into `unit` without the bounds checks of the general case: eight
 // bytes must be left from `pos`. False, reading nothing, for any other.
 Q_ALWAYS_INLINE bool shortEscapeAt(const char* data, qsizetype& pos, char16_t& unit) {
-    if (data[pos] != '\\' || data[pos + 1] != 'u' || !isDigit(data[pos + 2]))
+    const char* p = data + pos;
+    if (p[0] != '\\' || p[1] != 'u' || !isDigit(p[2]))
         return false;
-    int value = data[pos + 2] - '0';
-    qsizetype at = pos + 3;
-    for (; at < pos + 7 && isDigit(data[at]); ++at)
-        value = value * 10 + (data[at] - '0');
-    if (isDigit(data[at]) || value > 0xFFFF)
+    int value = p[2] - '0';
+    int digits = 1;
+    // Greek letters have three digits, Cyrillic four: each digit checked by
+    // a branch of its own, which the processor foresees within a word, and
+    // the position moved by a constant on each path, so that the next
+    // escape's bytes can be read before this one's are looked at.
+    if (isDigit(p[3])) {
+        value = value * 10 + (p[3] - '0');
+        digits = 2;
+        if (isDigit(p[4])) {
+            value = value * 10 + (p[4] - '0');
+            digits = 3;
+            if (isDigit(p[5])) {
+                value = value * 10 + (p[5] - '0');
+                digits = 4;
+                if (isDigit(p[6])) {
+                    value = value * 10 + (p[6] - '0');
+                    digits = 5;
+                    if (isDigit(p[7]))
+                        return false;
+                }
+            }
+        }
+    }
+    if (value > 0xFFFF)
         return false;
     unit = static_cast<char16_t>(value);
-    pos = data[at] == ' ' ? at + 1 : at;
+    pos += 2 + digits;
+    if (Q_UNLIKELY(data[pos] == ' ')) // a branch, not a select, for the same reason
+        ++pos;
     return true;
 }
 
@@ -145,13 +186,7 @@ Q_ALWAYS_INLINE void appendCharacter(RtfTokenizer::Units& units, int value) {
 } // namespace
 
 int RtfTokenizer::hexDigitValue(char c) {
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return hexValue(c);
 }
 
 // Tokens are filled in place and returned from one named object: a token
@@ -222,9 +257,9 @@ int RtfTokenizer::readRun(int skip, int fallback, RunText text, Units& units) {
             pos = afterDelimiter(input, pos);
             left = fallback;
         } else if (c == '\\' && text.bytePage && pos + 3 < input.size() && input[pos + 1] == '\'' &&
-                   hexDigitValue(input[pos + 2]) >= 0 && hexDigitValue(input[pos + 3]) >= 0) {
-            const char32_t character = text.bytePage->byteCharacter(static_cast<char>(
-                hexDigitValue(input[pos + 2]) * 16 + hexDigitValue(input[pos + 3])));
+                   hexValue(input[pos + 2]) >= 0 && hexValue(input[pos + 3]) >= 0) {
+            const char32_t character = text.bytePage->byteCharacter(
+                static_cast<char>(hexValue(input[pos + 2]) * 16 + hexValue(input[pos + 3])));
             if (QChar::requiresSurrogates(character))
                 break;
             units.append(static_cast<char16_t>(character));
