@@ -106,9 +106,16 @@ double timedSearch(benchmark::State& state, DiarySearch& search, bool cold) {
 
 // The first search after login: no page text held yet. Its median over the
 // runs is compared, as the reference's is: one slow run on a busy machine
-// moves neither.
+// moves neither. Warm runs come after two untimed searches, as the
+// reference's median comes after its own first runs: the first reads of the
+// freshly written corpus, and the first searches of the process, are slower
+// while the page cache and the allocator settle.
 void FirstSearch(benchmark::State& state, bool cold) {
     const double reference = referenceSeconds(cold);
+    for (int run = 0; run < 2 && !cold; ++run) {
+        DiarySearch search(DiaryCorpus::get().diary(), DiaryCorpus::Password);
+        searchOnce(search);
+    }
     QList<double> times;
     for (auto _ : state) {
         DiarySearch search(DiaryCorpus::get().diary(), DiaryCorpus::Password);
