@@ -68,6 +68,26 @@ QByteArray bmpFileOf(QByteArrayView dib) {
     return file;
 }
 
+// Whether every chunk of PNG data ends within the data. libpng sets aside
+// room for a chunk as long as its header says before reading it, so a
+// damaged length would make a few bytes of page ask for up to 2 GB.
+// Data without the PNG signature is left to the decoder to refuse.
+bool pngChunksFit(QByteArrayView png) {
+    constexpr QByteArrayView Signature = "\x89PNG\r\n\x1a\n";
+    constexpr qsizetype ChunkFrame = 12; // length, type and checksum
+    if (!png.startsWith(Signature))
+        return true;
+    for (qsizetype at = Signature.size(); at + 8 <= png.size();) {
+        const qint64 length = qFromBigEndian<quint32>(png.data() + at);
+        if (length > png.size() - at - ChunkFrame)
+            return false;
+        if (png.sliced(at + 4, 4) == "IEND")
+            break;
+        at += ChunkFrame + length;
+    }
+    return true;
+}
+
 QImage placeholder() {
     QImage image(1, 1, QImage::Format_RGB32);
     image.fill(PlaceholderGrey);
@@ -155,6 +175,8 @@ QSize RtfPicture::dataSize() const {
 
 RtfPicture::Decoded RtfPicture::decodeEncoded(const QByteArray& data, const char* format,
                                               qint64& pixelBudget) const {
+    if (!pngChunksFit(data))
+        return {};
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
