@@ -83,24 +83,6 @@ qsizetype textEnd(QByteArrayView input, qsizetype pos, bool lineEndsInText,
     return pos;
 }
 
-// The value of each byte as a hexadecimal digit, or -1: a lookup, as \'hh
-// escapes stand for every umlaut of a German page.
-constexpr std::array<qint8, 256> HexValues = [] {
-    std::array<qint8, 256> values{};
-    values.fill(-1);
-    for (size_t i = 0; i < 10; ++i)
-        values['0' + i] = static_cast<qint8>(i);
-    for (size_t i = 0; i < 6; ++i) {
-        values['a' + i] = static_cast<qint8>(10 + i);
-        values['A' + i] = static_cast<qint8>(10 + i);
-    }
-    return values;
-}();
-
-Q_ALWAYS_INLINE int hexValue(char c) {
-    return HexValues[static_cast<quint8>(c)];
-}
-
 // The parameter of a control word at `pos`, clamped to the range of int;
 // `pos` moves past it. Works on locals: bytes may alias anything, so a
 // position kept in memory would be stored again at every digit.
@@ -138,28 +120,19 @@ Q_ALWAYS_INLINE bool shortEscapeAt(const char* data, qsizetype& pos, char16_t& u
         return false;
     int value = p[2] - '0';
     int digits = 1;
-    // Greek letters have three digits, Cyrillic four: each digit checked by
-    // a branch of its own, which the processor foresees within a word, and
+    // Greek letters have three digits, Cyrillic four: each digit taken by a
+    // branch of its own, which the processor foresees within a word, and
     // the position moved by a constant on each path, so that the next
     // escape's bytes can be read before this one's are looked at.
-    if (isDigit(p[3])) {
-        value = value * 10 + (p[3] - '0');
-        digits = 2;
-        if (isDigit(p[4])) {
-            value = value * 10 + (p[4] - '0');
-            digits = 3;
-            if (isDigit(p[5])) {
-                value = value * 10 + (p[5] - '0');
-                digits = 4;
-                if (isDigit(p[6])) {
-                    value = value * 10 + (p[6] - '0');
-                    digits = 5;
-                    if (isDigit(p[7]))
-                        return false;
-                }
-            }
-        }
-    }
+    const auto take = [&](int at) {
+        if (!isDigit(p[at]))
+            return false;
+        value = value * 10 + (p[at] - '0');
+        digits = at - 1;
+        return true;
+    };
+    if (take(3) && take(4) && take(5) && take(6) && isDigit(p[7]))
+        return false; // six digits or more
     if (value > 0xFFFF)
         return false;
     unit = static_cast<char16_t>(value);
@@ -184,10 +157,6 @@ Q_ALWAYS_INLINE void appendCharacter(RtfTokenizer::Units& units, int value) {
 }
 
 } // namespace
-
-int RtfTokenizer::hexDigitValue(char c) {
-    return hexValue(c);
-}
 
 // Tokens are filled in place and returned from one named object: a token
 // copied whole right after its fields were stored makes the processor wait
@@ -239,12 +208,12 @@ int RtfTokenizer::readRun(int skip, int fallback, RunText text, Units& units) {
             units.append(unit);
             left = fallback;
             // The letters of Greek and Cyrillic words: escape after escape,
-            // each with one plain byte of fallback, read in a loop of their own.
+            // each with one plain byte of fallback (the loop is entered only
+            // when `fallback` is 1), read in a loop of their own.
             while (left == 1 && pos < input.size() && !endsText(input[pos])) {
                 ++pos;
                 left = 0;
-                if (fallback != 1 || pos + 8 > input.size() ||
-                    !shortEscapeAt(input.data(), pos, unit))
+                if (pos + 8 > input.size() || !shortEscapeAt(input.data(), pos, unit))
                     break;
                 units.append(unit);
                 left = 1;
@@ -257,9 +226,9 @@ int RtfTokenizer::readRun(int skip, int fallback, RunText text, Units& units) {
             pos = afterDelimiter(input, pos);
             left = fallback;
         } else if (c == '\\' && text.bytePage && pos + 3 < input.size() && input[pos + 1] == '\'' &&
-                   hexValue(input[pos + 2]) >= 0 && hexValue(input[pos + 3]) >= 0) {
-            const char32_t character = text.bytePage->byteCharacter(
-                static_cast<char>(hexValue(input[pos + 2]) * 16 + hexValue(input[pos + 3])));
+                   hexDigitValue(input[pos + 2]) >= 0 && hexDigitValue(input[pos + 3]) >= 0) {
+            const char32_t character = text.bytePage->byteCharacter(static_cast<char>(
+                hexDigitValue(input[pos + 2]) * 16 + hexDigitValue(input[pos + 3])));
             if (QChar::requiresSurrogates(character))
                 break;
             units.append(static_cast<char16_t>(character));

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QVarLengthArray>
 
+#include <array>
+
 namespace orendel {
 
 // Splits RTF into its tokens: group braces, control words with their
@@ -36,8 +38,10 @@ public:
 
     explicit RtfTokenizer(QByteArrayView input) : m_input(input) {}
 
-    // The value of a hexadecimal digit, or -1 for any other character.
-    static int hexDigitValue(char c);
+    // The value of a hexadecimal digit, or -1 for any other character: a
+    // lookup, inline, as \'hh escapes stand for every umlaut of a German
+    // page and picture data is all hexadecimal digits.
+    static int hexDigitValue(char c) { return HexDigitValues[static_cast<quint8>(c)]; }
 
     // With `lineEndsInText`, line ends inside a run of text belong to it
     // (they still never start one): fewer tokens for picture data, which
@@ -65,6 +69,18 @@ public:
     int readRun(int skip, int fallback, RunText text, Units& units);
 
 private:
+    static constexpr std::array<qint8, 256> HexDigitValues = [] {
+        std::array<qint8, 256> values{};
+        values.fill(-1);
+        for (size_t i = 0; i < 10; ++i)
+            values['0' + i] = static_cast<qint8>(i);
+        for (size_t i = 0; i < 6; ++i) {
+            values['a' + i] = static_cast<qint8>(10 + i);
+            values['A' + i] = static_cast<qint8>(10 + i);
+        }
+        return values;
+    }();
+
     void afterBackslash(Token& token);
     void controlWord(Token& token);
     void binary(Token& token);
