@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing diary pages as RTF: pages of about 1 MB of text with
 // a bold, italic or coloured word after every N plain words (N = 60: prose;
-// N = 15: densely formatted), and a short page with a picture of about
-// 300 KB as PNG.
+// N = 15: densely formatted), a short page with a picture of about 300 KB
+// as PNG, and one paragraph of 2 MB with a line end every 80 bytes, as other
+// writers wrap their RTF (read in the time of the same paragraph unwrapped:
+// "x_unwrapped").
 #include "editor/RtfReader.h"
 #include "editor/RtfWriter.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTextCursor>
@@ -105,6 +108,35 @@ template <void (*fill)(QTextDocument&, int)> void BM_Read(benchmark::State& stat
     state.counters["rtf_bytes"] = static_cast<double>(rtf.size());
 }
 
+// One paragraph of about 2 MB, with or without a line end after each line.
+QByteArray paragraphPage(const char* lineEnd) {
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    while (rtf.size() < 2'000'000)
+        rtf += QByteArray("The quick brown fox jumps over the lazy dog, then runs into the wood.") +
+               lineEnd;
+    return rtf + '}';
+}
+
+double secondsToRead(const QByteArray& rtf, QTextDocument& page) {
+    QElapsedTimer timer;
+    timer.start();
+    RtfReader::read(rtf, page);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+void BM_ReadWrappedParagraph(benchmark::State& state) {
+    const QByteArray wrapped = paragraphPage("\r\n");
+    const QByteArray unwrapped = paragraphPage(" ");
+    QTextDocument page;
+    double wrappedSeconds = 0;
+    double unwrappedSeconds = 0;
+    for (auto _ : state) {
+        wrappedSeconds += secondsToRead(wrapped, page);
+        unwrappedSeconds += secondsToRead(unwrapped, page);
+    }
+    state.counters["x_unwrapped"] = wrappedSeconds / unwrappedSeconds;
+}
+
 BENCHMARK(BM_Write<fillTextPage>)
     ->Name("WriteTextPage")
     ->ArgName("plainWords")
@@ -122,5 +154,6 @@ BENCHMARK(BM_Write<fillPicturePage>)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read<fillPicturePage>)->Name("ReadPicturePage")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWrappedParagraph)->Name("ReadWrappedParagraph")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -142,6 +142,17 @@ Q_ALWAYS_INLINE bool shortEscapeAt(const char* data, qsizetype& pos, char16_t& u
     return true;
 }
 
+// Makes room for `count` more units at the end of `units` and returns it.
+// The room grows by doubling, as append() does: resize() alone would grow it
+// to the exact size, copying all units again at every step of a long run.
+Q_ALWAYS_INLINE char16_t* appendRoom(RtfTokenizer::Units& units, qsizetype count) {
+    const qsizetype size = units.size();
+    if (Q_UNLIKELY(size + count > units.capacity()))
+        units.reserve(std::max(size + count, 2 * units.capacity()));
+    units.resize(size + count);
+    return units.data() + size;
+}
+
 // \uN counts in signed 16 bits, so characters above 32767 come negative.
 Q_ALWAYS_INLINE void appendCharacter(RtfTokenizer::Units& units, int value) {
     const qint64 code = value < 0 ? qint64{value} + 0x10000 : value;
@@ -243,9 +254,7 @@ int RtfTokenizer::readRun(int skip, int fallback, RunText text, Units& units) {
                 ++end;
             if (end == pos + 16)
                 end = textEnd(input, end, false, true);
-            const qsizetype start = units.size();
-            units.resize(start + (end - pos));
-            std::copy(input.data() + pos, input.data() + end, units.data() + start);
+            std::copy(input.data() + pos, input.data() + end, appendRoom(units, end - pos));
             pos = end;
         } else {
             break;
