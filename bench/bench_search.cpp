@@ -5,10 +5,11 @@
 // against ripgrep ("rg -i -l WORD", else "grep -r -i -l") over the same pages
 // saved as plain UTF-8 text files. Reports "x_ripgrep": the search's time over
 // the reference's time measured in the same run, for the first search (no
-// page text held yet; medians of five runs) and for later ones; "/cold" runs
-// drop both corpora from the page cache before each search. "x_plain_text" is the page text
-// held over the size of the plain text; "heap_growth_x_plain_text" the heap
-// memory still in use after the first search, over the same.
+// page text held yet, as before the fill after login has held any; medians
+// of five runs) and for later ones; "/cold" runs drop both corpora from the
+// page cache before each search. "x_plain_text" is the page text held over
+// the size of the plain text; "heap_growth_x_plain_text" the heap memory
+// the fill took and keeps, over the same.
 #include "DiaryCorpus.h"
 
 #include "records/DiarySearch.h"
@@ -104,7 +105,7 @@ double timedSearch(benchmark::State& state, DiarySearch& search, bool cold) {
     return seconds;
 }
 
-// The first search after login: no page text held yet. Its median over the
+// The first search after login, before the fill has held any page text. Its median over the
 // runs is compared, as the reference's is: one slow run on a busy machine
 // moves neither. Warm runs come after two untimed searches, as the
 // reference's median comes after its own first runs: the first reads of the
@@ -125,12 +126,12 @@ void FirstSearch(benchmark::State& state, bool cold) {
     report(state, times[times.size() / 2], reference);
 }
 
-// Later searches compare the page text held since the first.
+// Later searches compare the page text held since the fill.
 void LaterSearch(benchmark::State& state, bool cold) {
     const double reference = referenceSeconds(cold);
     const double heapBefore = heapBytesInUse();
     DiarySearch search(DiaryCorpus::get().diary(), DiaryCorpus::Password);
-    searchOnce(search);
+    search.fill();
     const double heapGrowth = heapBytesInUse() - heapBefore;
     double seconds = 0;
     for (auto _ : state)

@@ -85,12 +85,13 @@ QList<QDate> DiarySearch::search(const QStringList& files, const QString& words,
     const QByteArray wanted = caseFoldedUtf8(words);
     // The texts held when the search starts are compared without a lock each.
     const QHash<QString, QByteArray> held = heldTexts();
+    const Holding holding = m_filled ? Holding::Hold : Holding::Drop;
     const auto matches = [&](qsizetype i) {
         if (wanted.isEmpty())
             return false;
         const auto text = held.constFind(files[i]);
         return text != held.constEnd() ? containsBytes(*text, wanted)
-                                       : containsBytes(foldedText(files[i]), wanted);
+                                       : containsBytes(foldedText(files[i], holding), wanted);
     };
     // Per file: not compared yet, no match, or a match.
     enum Compared : quint8 { NotYet, NoMatch, Match };
@@ -125,9 +126,10 @@ unsigned DiarySearch::workerCount() {
     return std::max(2U, std::thread::hardware_concurrency());
 }
 
-// The page's folded text, read once and then kept. A page of another
-// password has no text; a file that cannot be read now is tried again next time.
-QByteArray DiarySearch::foldedText(const QString& fileName) {
+// The page's folded text, read unless it is held, and then held if asked.
+// A page of another password has no text; a file that cannot be read now is
+// tried again next time.
+QByteArray DiarySearch::foldedText(const QString& fileName, Holding holding) {
     quint64 generation = 0;
     {
         const std::lock_guard lock(m_mutex);
@@ -143,22 +145,32 @@ QByteArray DiarySearch::foldedText(const QString& fileName) {
     const QByteArray text = file.outcome == UnwrappedDayFile::Outcome::Loaded
                                 ? RtfReader::foldedPlainText(file.body)
                                 : QByteArray();
+    if (holding == Holding::Drop)
+        return text;
     const std::lock_guard lock(m_mutex);
     if (generation == m_generation)
         m_texts.insert(fileName, text);
     return text;
 }
 
+void DiarySearch::fill() {
+    const std::atomic<bool> never{false};
+    fillUnless(never);
+}
+
 void DiarySearch::fillInBackground() {
     stopFilling();
     m_stopFilling = false;
-    m_filler = std::thread([this] {
-        for (const QString& file : diaryFiles()) {
-            if (m_stopFilling)
-                return;
-            foldedText(file);
-        }
-    });
+    m_filler = std::thread([this] { fillUnless(m_stopFilling); });
+}
+
+void DiarySearch::fillUnless(const std::atomic<bool>& stopped) {
+    for (const QString& file : diaryFiles()) {
+        if (stopped)
+            return;
+        foldedText(file, Holding::Hold);
+    }
+    m_filled = true;
 }
 
 void DiarySearch::stopFilling() {

@@ -21,9 +21,13 @@ namespace orendel {
 // password and files that cannot be read never match; no file is ever
 // written or deleted.
 //
-// Each page's text is kept in memory once read (never on disk), so later
-// searches only compare; DayStore forgets a page when it saves or deletes it.
-// All methods may be called from any thread.
+// The pages' text is held in memory (never on disk) by a fill, in the
+// background after login, so that searches only compare. A search reads the
+// pages not held, and holds them only once a fill has held all the others
+// (the pages saved since): before that, taking fresh memory for every page
+// would cost a search more than the reading, and the fill takes it anyway.
+// DayStore forgets a page when it saves or deletes it. All methods may be
+// called from any thread.
 class DiarySearch {
 public:
     // Called after each file with the number of files done.
@@ -45,8 +49,10 @@ public:
     QList<QDate> search(const QStringList& files, const QString& words,
                         const std::atomic<bool>& cancelled, const Progress& progress = {});
 
-    // Reads the pages of every diary file into memory on a thread of its own,
-    // so that the first search only compares.
+    // Reads the pages of every diary file not held yet into memory, so that
+    // searches only compare.
+    void fill();
+    // The same on a thread of its own.
     void fillInBackground();
 
     // The page of this file name changed or went away.
@@ -58,7 +64,9 @@ public:
 private:
     static unsigned workerCount();
     QHash<QString, QByteArray> heldTexts() const;
-    QByteArray foldedText(const QString& fileName);
+    enum class Holding { Hold, Drop };
+    QByteArray foldedText(const QString& fileName, Holding holding);
+    void fillUnless(const std::atomic<bool>& stopped);
     void stopFilling();
 
     QString m_directory;
@@ -69,6 +77,8 @@ private:
     // Counts forget() calls, so that a page read before one is not kept.
     quint64 m_generation = 0;
     std::atomic<bool> m_stopFilling{false};
+    // Whether a fill has held every page it found.
+    std::atomic<bool> m_filled{false};
     std::thread m_filler;
 };
 

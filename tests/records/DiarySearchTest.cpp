@@ -152,7 +152,7 @@ TEST_F(DiarySearchTest, CancellingStopsAfterTheCurrentFileWithTheDaysFoundSoFar)
         EXPECT_EQ(fileName(days[i]), files[i]);
 }
 
-// A background fill reads every page once; the search then finds the same.
+// A search while the background fill runs finds what it would find alone.
 TEST_F(DiarySearchTest, PagesFilledInTheBackgroundAreFoundAlike) {
     writePage(day1, "{\\rtf1 Harbour\\par}");
     writePage(day2, "{\\rtf1 harbour lights\\par}");
@@ -162,7 +162,30 @@ TEST_F(DiarySearchTest, PagesFilledInTheBackgroundAreFoundAlike) {
     QList<QDate> days = search.search(search.diaryFiles(), QStringLiteral("HARBOUR"), cancelled);
     std::sort(days.begin(), days.end());
     EXPECT_EQ(days, (QList<QDate>{day1, day2}));
+}
+
+// Page text is held by a fill; a search holds the pages it reads only once a
+// fill has held the others, which keeps pages saved since then held.
+TEST_F(DiarySearchTest, TextIsHeldByAFillAndAfterItBySearches) {
+    writePage(day1, "{\\rtf1 Harbour\\par}");
+    writePage(day2, "{\\rtf1 harbour lights\\par}");
+    DiarySearch search(dir.path() + QLatin1Char('/'), Password);
+    const auto findHarbour = [&] {
+        const std::atomic<bool> cancelled{false};
+        QList<QDate> days =
+            search.search(search.diaryFiles(), QStringLiteral("harbour"), cancelled);
+        std::sort(days.begin(), days.end());
+        return days;
+    };
+    const QList<QDate> both{day1, day2};
+    EXPECT_EQ(findHarbour(), both);
+    EXPECT_EQ(search.heldTextBytes(), 0) << "nothing held before a fill";
+    search.fill();
     EXPECT_EQ(search.heldTextBytes(), 7 + 14) << "\"harbour\" and \"harbour lights\"";
+    search.forget(fileName(day1));
+    EXPECT_EQ(search.heldTextBytes(), 14);
+    EXPECT_EQ(findHarbour(), both);
+    EXPECT_EQ(search.heldTextBytes(), 7 + 14) << "the page read again is held";
 }
 
 // Fifty thousand files, most of them other days' alarms and sounds and files
