@@ -105,12 +105,12 @@ double timedSearch(benchmark::State& state, DiarySearch& search, bool cold) {
     return seconds;
 }
 
-// The first search after login, before the fill has held any page text. Its median over the
-// runs is compared, as the reference's is: one slow run on a busy machine
-// moves neither. Warm runs come after two untimed searches, as the
-// reference's median comes after its own first runs: the first reads of the
-// freshly written corpus, and the first searches of the process, are slower
-// while the page cache and the allocator settle.
+// The first search after login, before the fill has held any page text.
+// Its median over the runs is compared, as the reference's is: one slow run
+// on a busy machine moves neither. Warm runs come after two untimed
+// searches, as the reference's median comes after its own first runs: the
+// first reads of the freshly written corpus, and the first searches of the
+// process, are slower while the page cache and the allocator settle.
 void FirstSearch(benchmark::State& state, bool cold) {
     const double reference = referenceSeconds(cold);
     for (int run = 0; run < 2 && !cold; ++run) {
