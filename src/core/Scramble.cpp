@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scramble.h"
 
+#include "CpuFeatures.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(ORENDEL_AVX2_AT_RUN_TIME)
+#include <immintrin.h>
 #endif
 
 namespace orendel {
@@ -17,6 +22,24 @@ quint8 rotateRight(quint8 value) {
     return static_cast<quint8>((value >> 1) | (value << 7));
 }
 
+#if defined(ORENDEL_AVX2_AT_RUN_TIME)
+// The same as unscrambleBuffer's SSE2 loop, 32 bytes at a time. Returns
+// where it stopped.
+[[gnu::target("avx2")]] qsizetype unscrambleAvx2(char* data, qsizetype size) {
+    qsizetype at = 0;
+    for (; at + 32 <= size; at += 32) {
+        auto* block = reinterpret_cast<__m256i*>(data + at);
+        const __m256i value = _mm256_loadu_si256(block);
+        const __m256i right = _mm256_and_si256(_mm256_srli_epi16(value, 1), _mm256_set1_epi8(0x7F));
+        const __m256i top = _mm256_and_si256(_mm256_slli_epi16(value, 7),
+                                             _mm256_set1_epi8(static_cast<char>(0x80)));
+        _mm256_storeu_si256(block,
+                            _mm256_xor_si256(_mm256_or_si256(right, top), _mm256_set1_epi8(9)));
+    }
+    return at;
+}
+#endif
+
 } // namespace
 
 void scrambleBuffer(QByteArray& bytes) {
@@ -30,6 +53,10 @@ void scrambleBuffer(QByteArray& bytes) {
 void unscrambleBuffer(QByteArray& bytes) {
     char* data = bytes.data();
     qsizetype at = 0;
+#if defined(ORENDEL_AVX2_AT_RUN_TIME)
+    if (hasAvx2())
+        at = unscrambleAvx2(data, bytes.size());
+#endif
 #if defined(__SSE2__)
     for (; at + 16 <= bytes.size(); at += 16) {
         auto* block = reinterpret_cast<__m128i*>(data + at);

@@ -41,6 +41,22 @@ TEST(Scramble, EveryByteValueRoundTripsAndIsABijection) {
     EXPECT_EQ(bytes, all);
 }
 
+// Long buffers are unscrambled many bytes at a time, then the rest one by
+// one: every length up to a few blocks must give each byte's own rule.
+TEST(Scramble, UnscramblingFollowsTheByteRuleAtEveryLength) {
+    for (int length = 0; length < 100; ++length) {
+        QByteArray bytes(length, Qt::Uninitialized);
+        QByteArray expected(length, Qt::Uninitialized);
+        for (int i = 0; i < length; ++i) {
+            const auto byte = static_cast<quint8>(i * 37 + length);
+            bytes[i] = static_cast<char>(byte);
+            expected[i] = static_cast<char>(((byte >> 1) | (byte << 7)) ^ 9);
+        }
+        unscrambleBuffer(bytes);
+        EXPECT_EQ(bytes.toHex(), expected.toHex()) << length << " bytes";
+    }
+}
+
 TEST(Scramble, EmptyBufferStaysEmpty) {
     QByteArray bytes;
     scrambleBuffer(bytes);
