@@ -224,7 +224,14 @@ int RtfTokenizer::readRun(int skip, int fallback, RunText text, Units& units) {
             while (left == 1 && pos < input.size() && !endsText(input[pos])) {
                 ++pos;
                 left = 0;
-                if (pos + 8 > input.size() || !shortEscapeAt(input.data(), pos, unit))
+                if (pos + 9 > input.size())
+                    break;
+                // The space between two words is read on the way.
+                if (input[pos] == ' ' && input[pos + 1] == '\\' && text.ascii) {
+                    units.append(u' ');
+                    ++pos;
+                }
+                if (!shortEscapeAt(input.data(), pos, unit))
                     break;
                 units.append(unit);
                 left = 1;

@@ -406,6 +406,11 @@ right: "d"{Tahoma 24})"},
     {"FallbackCountsControlWords", "{\\rtf1\\uc2\\u937\\b x y}", R"("Ω y"{Tahoma 24})"},
     {"UnicodeRunsAcrossLineEndsAndEscapes",
      "{\\rtf1 \\u963?\\u964?\r\n\\u965\r\n?x\\u966\\'3fy\\u967}", R"("στυxφyχ"{Tahoma 24})"},
+    {"SpacesBetweenWordsOfEscapes",
+     "{\\rtf1{\\fonttbl{\\f0 \\u945? \\u946?;}}\\f0 \\u945?\\u946? \\u947? \\par "
+     "\\u948? ,\\u949? \\u950 ? \\u-24000?}",
+     "\"\u03b1\u03b2 \u03b3 \"{\u03b1 \u03b2 24}\n\"\u03b4 ,\u03b5 \u03b6 \ua240\"{\u03b1 \u03b2 "
+     "24}"},
     {"FallbackShorterThanUcSkipsTheNextEscape", "{\\rtf1\\uc2\\u937?\\u937??z}",
      R"("Ω??z"{Tahoma 24})"},
     {"WordsStartingWithUEndAUnicodeRun", "{\\rtf1 \\u937?\\ul x\\u937?\\uc0\\u937 y}",

@@ -142,6 +142,9 @@ TEST(RtfPlainTextTest, unusualPages) {
         {"unicode with fallback", "{\\rtf1 \\u8364?\\uc2\\u-3913 xy z\\uc0\\u160 \\u8232 w}"},
         {"fallbacks cut short by braces, escapes and the end",
          "{\\rtf1 \\u945?\\u946\\par \\u947}{\\u948{\\u949?x}\\u950\\'41\\u951?\\u952 ?b\\u953"},
+        {"spaces between words of escapes",
+         "{\\rtf1{\\fonttbl{\\f0 \\u945? \\u946?;}}\\f0 \\u945?\\u946? \\u947? \\par "
+         "\\u948? ,\\u949? \\u950 ? \\u-24000? \\u951? "},
         {"surrogate pairs split by groups, paragraphs and dropped characters",
          "{\\rtf1 \\u-10179?{\\b \\u-8704?}\\u-10179?\\par \\u-8704?\\u-10179?\\u12 "
          "\\u-8704?\\u-10179?{\\pict\\pngblip\\picw1\\pich1 00}\\u-8704? \\u-10179?}"},
