@@ -93,9 +93,7 @@ QString RtfReader::plainText(QByteArrayView bytes) {
 QByteArray RtfReader::foldedPlainText(QByteArrayView bytes) {
     RtfFoldedTextBuilder builder(textCapacity(bytes));
     readInto(bytes, builder);
-    QByteArray text = builder.take();
-    text.squeeze(); // held for later searches
-    return text;
+    return builder.take();
 }
 
 QString RtfReader::readInto(QByteArrayView bytes, RtfContentSink& sink) {

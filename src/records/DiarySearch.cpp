@@ -142,11 +142,12 @@ QByteArray DiarySearch::foldedText(const QString& fileName, Holding holding) {
     if (file.outcome == UnwrappedDayFile::Outcome::NoFile ||
         file.outcome == UnwrappedDayFile::Outcome::Unreadable)
         return {};
-    const QByteArray text = file.outcome == UnwrappedDayFile::Outcome::Loaded
-                                ? RtfReader::foldedPlainText(file.body)
-                                : QByteArray();
+    QByteArray text = file.outcome == UnwrappedDayFile::Outcome::Loaded
+                          ? RtfReader::foldedPlainText(file.body)
+                          : QByteArray();
     if (holding == Holding::Drop)
         return text;
+    text.squeeze(); // held text takes no more memory than it needs
     const std::lock_guard lock(m_mutex);
     if (generation == m_generation)
         m_texts.insert(fileName, text);
